@@ -1,0 +1,59 @@
+#pragma once
+#include <cmath>
+
+namespace eng {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr bool operator==(const Vec2&) const = default;
+  float length() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+  constexpr bool operator==(const Vec3&) const = default;
+  constexpr Vec2 xy() const { return {x, y}; }
+  float length() const { return std::sqrt(x * x + y * y + z * z); }
+};
+
+inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+constexpr Vec3 scale_each(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+  static Quat from_euler_z(float degrees) {
+    float h = degrees * 3.14159265358979f / 360.0f;
+    return {0, 0, std::sin(h), std::cos(h)};
+  }
+  // Rotation about z in degrees (the only rotation a side-view game uses).
+  float euler_z() const { return std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (y * y + z * z)) * 180.0f / 3.14159265358979f; }
+  Quat operator*(const Quat& q) const {
+    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
+            w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
+  }
+  Quat inverse() const { return {-x, -y, -z, w}; }
+  Vec3 rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
+  bool operator==(const Quat&) const = default;
+};
+
+inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace eng

@@ -1,0 +1,140 @@
+#include "platform/core/object.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+
+namespace eng {
+
+World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const { return object_->transform(); }
+
+void Behaviour::StartSequence(Sequence seq) { world().scheduler().start(std::move(seq), this, object().handle()); }
+void Behaviour::StopAllSequences() { world().scheduler().stop_owner(this); }
+
+// --- Transform ---
+
+Vec3 Transform::position() const {
+  const GameObject* p = owner_->parent();
+  if (!p) return local_position;
+  return p->transform().transform_point(local_position);
+}
+
+void Transform::set_position(Vec3 world) {
+  const GameObject* p = owner_->parent();
+  local_position = p ? p->transform().inverse_transform_point(world) : world;
+}
+
+Quat Transform::rotation() const {
+  const GameObject* p = owner_->parent();
+  return p ? p->transform().rotation() * local_rotation : local_rotation;
+}
+
+void Transform::set_rotation(Quat world) {
+  const GameObject* p = owner_->parent();
+  local_rotation = p ? p->transform().rotation().inverse() * world : world;
+}
+
+Vec3 Transform::lossy_scale() const {
+  const GameObject* p = owner_->parent();
+  return p ? scale_each(p->transform().lossy_scale(), local_scale) : local_scale;
+}
+
+Vec3 Transform::transform_point(Vec3 local) const {
+  return position() + rotation().rotate(scale_each(lossy_scale(), local));
+}
+
+Vec3 Transform::inverse_transform_point(Vec3 world) const {
+  Vec3 v = rotation().inverse().rotate(world - position());
+  Vec3 s = lossy_scale();
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+// --- GameObject ---
+
+GameObject::GameObject(World& world, ObjectHandle handle, std::string name, uint64_t serial)
+    : world_(&world), handle_(handle), name_(std::move(name)), serial_(serial), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  world_->on_tag_changed(*this, old);
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void GameObject::refresh_active(bool parent_active) {
+  bool now = parent_active && active_self_ && !destroyed_;
+  bool changed = now != active_in_hierarchy_;
+  active_in_hierarchy_ = now;
+  if (changed) world_->on_active_changed(*this, now);
+  for (GameObject* c : children_) c->refresh_active(now);
+}
+
+void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
+  if (parent == parent_ || parent == this) return;
+  Vec3 pos = transform_.position();
+  Quat rot = transform_.rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world_position) {
+    transform_.set_position(pos);
+    transform_.set_rotation(rot);
+  }
+  refresh_active(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+GameObject* GameObject::root() {
+  GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+GameObject* GameObject::find_child(std::string_view path) const {
+  const GameObject* at = this;
+  while (!path.empty() && at) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (GameObject* c : at->children_)
+      if (!c->destroyed_ && c->name_ == part) {
+        next = c;
+        break;
+      }
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(at == this ? nullptr : at);
+}
+
+bool GameObject::is_descendant_of(const GameObject& other) const {
+  for (const GameObject* o = parent_; o; o = o->parent_)
+    if (o == &other) return true;
+  return false;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  ref.object_ = this;
+  components_.push_back(std::move(c));
+  world_->on_component_added(ref);
+}
+
+bool GameObject::invoke(std::string_view operation) {
+  if (destroyed_) return false;
+  bool any = false;
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any = b->Invoke(operation) || any;
+  return any;
+}
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+class GameObject;
+
+// Local position, rotation and scale; world values go through the parents.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Vec3 local_position;
+  Quat local_rotation;
+  Vec3 local_scale{1, 1, 1};
+
+  Vec3 position() const;
+  void set_position(Vec3 world);
+  Quat rotation() const;
+  void set_rotation(Quat world);
+  Vec3 lossy_scale() const;
+  // World point of a point given in this object's local space.
+  Vec3 transform_point(Vec3 local) const;
+  Vec3 inverse_transform_point(Vec3 world) const;
+  GameObject& object() const { return *owner_; }
+
+ private:
+  GameObject* owner_;
+};
+
+class GameObject {
+ public:
+  GameObject(World& world, ObjectHandle handle, std::string name, uint64_t serial);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  World& world() const { return *world_; }
+  ObjectHandle handle() const { return handle_; }
+  uint64_t serial() const { return serial_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag);
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void SetActive(bool active);
+  bool destroyed() const { return destroyed_; }
+  // Live: not destroyed and active in the hierarchy.
+  bool alive() const { return active_in_hierarchy_ && !destroyed_; }
+  bool persistent() const { return persistent_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void set_parent(GameObject* parent, bool keep_world_position = true);
+  GameObject* root();
+  // Direct child by name, or a path "a/b/c".
+  GameObject* find_child(std::string_view path) const;
+  bool is_descendant_of(const GameObject& other) const;
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Self first, then descendants depth first; inactive ones only when asked.
+  template <class T>
+  T* get_in_children(bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return nullptr;
+    if (auto* t = get<T>()) return t;
+    for (GameObject* c : children_)
+      if (auto* t = c->get_in_children<T>(include_inactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_all_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (GameObject* c : children_) c->get_all_in_children<T>(out, include_inactive);
+  }
+  // Self first, then ancestors.
+  template <class T>
+  T* get_in_parent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Calls the named operation on every behaviour of this object that has it, enabled or not.
+  bool invoke(std::string_view operation);
+
+ private:
+  friend class World;
+  void attach(std::unique_ptr<Component> c);
+  void refresh_active(bool parent_active);
+
+  World* world_;
+  ObjectHandle handle_;
+  std::string name_;
+  std::string tag_;
+  uint64_t serial_;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  bool awake_pending_ = false;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

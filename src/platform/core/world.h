@@ -1,0 +1,188 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/input_state.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/string_hash.h"
+#include "platform/core/time.h"
+
+namespace eng {
+
+class PhysicsWorld;
+
+// A template builds an object tree; `World::instantiate` places it.
+using Template = std::function<GameObject&(World&)>;
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects ---
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& t, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
+  GameObject* get(ObjectHandle h) const;
+  // Deactivated at once, removed at the end of the frame, with its children.
+  void destroy(GameObject& object);
+  void set_persistent(GameObject& object);
+  // Runs the creation steps of objects built since the last flush (after their fields are set).
+  void flush_awake();
+  size_t object_count() const { return live_objects_; }
+
+  // --- look-ups (active, not destroyed objects only) ---
+  GameObject* find_with_tag(std::string_view tag) const;
+  void find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;
+  template <class F>
+  void for_each_with_tag(std::string_view tag, F&& f) const {
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return;
+    for (GameObject* o : it->second)
+      if (o->alive() && o->tag() == tag) f(*o);
+  }
+  size_t count_with_tag(std::string_view tag) const;
+  GameObject* find_by_name(std::string_view name) const;
+
+  template <class T>
+  T* find_first() const {
+    auto it = types_.find(std::type_index(typeid(T)));
+    if (it == types_.end()) return nullptr;
+    for (Component* c : it->second)
+      if (c->object().alive()) return static_cast<T*>(c);
+    return nullptr;
+  }
+  template <class T>
+  void find_all(std::vector<T*>& out, bool include_inactive = false) const {
+    out.clear();
+    auto it = types_.find(std::type_index(typeid(T)));
+    if (it == types_.end()) return;
+    for (Component* c : it->second)
+      if (!c->object().destroyed() && (include_inactive || c->object().active_in_hierarchy()))
+        out.push_back(static_cast<T*>(c));
+  }
+  template <class T, class F>
+  void for_each(F&& f) const {
+    auto it = types_.find(std::type_index(typeid(T)));
+    if (it == types_.end()) return;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+      Component* c = it->second[i];
+      if (c->object().alive()) f(*static_cast<T*>(c));
+    }
+  }
+
+  // --- time, randomness, input ---
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  float time_scale() const { return time_.time_scale; }
+  void set_time_scale(float s) { time_.time_scale = s < 0 ? 0 : s; }
+  Random& random() { return random_; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  Viewport& viewport() { return viewport_; }
+  Scheduler& scheduler() { return scheduler_; }
+  PhysicsWorld& physics() { return *physics_; }
+
+  // --- the frame ---
+  // One whole frame in the engine's fixed order. `real_dt` is the measured real frame time.
+  void frame(float real_dt = Time::kFixedStep);
+
+  // Hooks of the presentation and the services (each optional).
+  std::function<void(World&)> read_input;         // step 1
+  std::vector<std::function<void(World&)>> pollers;  // step 1, services
+  std::function<bool(World&)> route_ui_tap;       // step 5: true when the UI took the tap
+  std::function<void(World&)> draw;               // step 9
+  std::vector<std::function<void(World&)>> frame_end;   // step 11, after removal (store commit)
+  std::vector<std::function<void(World&)>> scene_loaded;  // after a scene is built
+
+  // --- scenes ---
+  void register_scene(int index, std::string name, SceneBuilder builder);
+  bool has_scene(int index) const { return scenes_.count(index) > 0; }
+  // Takes effect at the end of the frame; the first request of a frame wins.
+  void load_scene(int index);
+  // Loads at once (start-up, tests); not for use inside a frame.
+  void load_scene_now(int index);
+  int active_scene() const { return active_scene_; }
+  int pending_scene() const { return pending_scene_; }
+  const std::string& scene_name(int index) const;
+
+  // --- services (injected, owned elsewhere) ---
+  template <class T>
+  void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // --- log and quit ---
+  void log(std::string_view line);
+  const std::vector<std::string>& log_lines() const { return log_; }
+  bool log_contains(std::string_view text) const;
+  bool echo_log = true;
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // Engine parts use these.
+  void on_tag_changed(GameObject& o, const std::string& old_tag);
+  void on_component_added(Component& c);
+  void on_active_changed(GameObject& o, bool active);
+  bool building() const { return build_depth_ > 0; }
+
+ private:
+  void awake_object(GameObject& o);
+  void run_starts();
+  void dispatch_taps();
+  void run_updates();
+  void remove_destroyed();
+  void do_scene_load(int index);
+  void mark_destroyed(GameObject& o);
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  size_t live_objects_ = 0;
+  uint64_t next_serial_ = 1;
+  std::vector<GameObject*> destroyed_;
+  std::vector<GameObject*> awake_pending_;
+  std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<Behaviour*> start_pending_;
+  std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
+  std::unordered_map<std::type_index, std::vector<Component*>> types_;
+  std::unordered_map<std::type_index, void*> services_;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::unordered_map<int, SceneEntry> scenes_;
+  int active_scene_ = -1;
+  int pending_scene_ = -1;
+  int build_depth_ = 0;
+  bool quit_requested_ = false;
+  bool in_frame_ = false;
+  Time time_;
+  Random random_;
+  InputState input_;
+  Viewport viewport_;
+  Scheduler scheduler_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::vector<std::string> log_;
+  double physics_accumulator_ = 0;
+};
+
+// Systems implemented by the engine's modules, called by the frame.
+void advance_animators(World& world, float game_dt, float real_dt);
+
+}  // namespace eng

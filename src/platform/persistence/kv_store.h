@@ -1,0 +1,139 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// The kind numbers are written to the file: never renumber them.
+enum class ValueKind : std::uint8_t { Int = 1, Float = 2, String = 3 };
+
+// Indexed in ValueKind order minus one.
+using Value = std::variant<std::int32_t, float, std::string>;
+
+inline ValueKind kind_of(const Value& v) { return ValueKind(v.index() + 1); }
+std::string_view kind_name(ValueKind kind);  // "int", "float", "string"
+
+// Lets the map be searched with a string_view without building a std::string.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+struct KvEntry {
+  std::string key;
+  Value value;
+};
+
+class KvStore;
+
+struct OpenResult {
+  enum class Error { None, Locked, Failed };
+
+  std::unique_ptr<KvStore> store;  // null unless error == None
+  Error error = Error::None;
+  std::string message;  // one line, set when the open failed
+  std::string notice;   // one line for the player, set when an unreadable file was moved aside
+
+  bool ok() const { return store != nullptr; }
+};
+
+struct OpenOptions {
+  // How long a busy database is waited for before the open or a commit gives up.
+  std::chrono::milliseconds busy_timeout{2000};
+};
+
+// Every value lives in memory; gets never touch the disk and never allocate.
+// Writes mark keys dirty and commit() writes them behind, one transaction per
+// frame, into prefs.db (SQLite, WAL) in the data folder. The data folder is
+// locked for the store's lifetime so two games never write the same file.
+class KvStore {
+ public:
+  static constexpr std::string_view kDbFileName = "prefs.db";
+  static constexpr std::string_view kLockFileName = "siegeline.lock";
+
+  static OpenResult open(const std::filesystem::path& data_dir, const OpenOptions& options = {});
+  // No file and no lock: commit() only forgets what is dirty.
+  static std::unique_ptr<KvStore> in_memory();
+
+  KvStore(const KvStore&) = delete;
+  KvStore& operator=(const KvStore&) = delete;
+  // Commits what is still dirty, checkpoints, closes the file, releases the lock.
+  ~KvStore();
+
+  // Missing keys and keys stored with another kind read as the kind's default.
+  std::int32_t get_int(std::string_view key) const;
+  float get_float(std::string_view key) const;
+  // The view stays valid until the key is next written or the store is closed.
+  std::string_view get_string(std::string_view key) const;
+  const Value* find(std::string_view key) const;
+
+  // Replace the value and its kind. Writing the value and kind a key already
+  // holds is no change and dirties nothing.
+  void set_int(std::string_view key, std::int32_t value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+
+  // Writes every dirty key in one transaction; no transaction at all when
+  // nothing changed. On failure the keys stay dirty for the next try.
+  bool commit();
+  // Commits, then folds the WAL back into the database. Costs milliseconds: call
+  // it where a hitch does not show (scene loads).
+  bool checkpoint();
+
+  std::vector<KvEntry> list() const;  // sorted by key
+  std::size_t size() const { return values_.size(); }
+  std::size_t dirty_count() const { return dirty_.size(); }
+  bool persistent() const { return db_ != nullptr; }
+  const std::filesystem::path& db_path() const { return db_path_; }
+  // Transactions written since open; for tests and tools.
+  std::uint64_t transactions() const { return transactions_; }
+  const std::string& last_error() const { return last_error_; }
+
+ private:
+  struct Slot {
+    Value value;
+    bool dirty = false;
+  };
+  using Map = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
+
+  KvStore() = default;
+  Slot& slot_for_write(std::string_view key, bool& inserted);
+  void mark_dirty(Map::value_type& node);
+  bool write_dirty();
+  void close_db();
+  static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
+
+  Map values_;
+  std::vector<Map::value_type*> dirty_;  // map nodes do not move on rehash
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  int lock_fd_ = -1;
+  int wal_pages_ = 0;
+  std::uint64_t transactions_ = 0;
+  std::filesystem::path db_path_;
+  std::string last_error_;
+
+  friend struct KvStoreOpener;
+};
+
+// $XDG_DATA_HOME/siegeline, else $HOME/.local/share/siegeline.
+std::filesystem::path default_data_dir();
+// $XDG_CACHE_HOME/siegeline, else $HOME/.cache/siegeline.
+std::filesystem::path default_cache_dir();
+
+}  // namespace eng
