@@ -11,7 +11,7 @@ class Random {
   void reseed(uint64_t seed) { engine_.seed(seed); }
   // A float from [a, b] with both ends reachable, in either order of a and b.
   float range_float(float a, float b) {
-    constexpr uint32_t kSteps = 1u << 24;
+    constexpr uint32_t kSteps = 1u << 16;  // fine enough for the game, and each end is a real outcome
     uint32_t k = std::uniform_int_distribution<uint32_t>(0, kSteps)(engine_);
     float t = float(k) / float(kSteps);
     return k == kSteps ? b : a + (b - a) * t;

@@ -32,7 +32,10 @@ class World {
   // --- objects ---
   GameObject& create(std::string name, GameObject* parent = nullptr);
   GameObject& instantiate(const Template& t, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
+  // None once the object is destroyed.
   GameObject* get(ObjectHandle h) const;
+  // Also a destroyed object that is not removed yet (end-of-contact delivery).
+  GameObject* get_unremoved(ObjectHandle h) const;
   // Deactivated at once, removed at the end of the frame, with its children.
   void destroy(GameObject& object);
   void set_persistent(GameObject& object);
@@ -100,6 +103,8 @@ class World {
   std::function<void(World&)> read_input;         // step 1
   std::vector<std::function<void(World&)>> pollers;  // step 1, services
   std::function<bool(World&)> route_ui_tap;       // step 5: true when the UI took the tap
+  // Pointer pixels to a world point through the main camera; false without a camera.
+  std::function<bool(Vec2 pixels, Vec2& world)> screen_to_world;
   std::function<void(World&)> draw;               // step 9
   std::vector<std::function<void(World&)>> frame_end;   // step 11, after removal (store commit)
   std::vector<std::function<void(World&)>> scene_loaded;  // after a scene is built
@@ -146,6 +151,8 @@ class World {
   void remove_destroyed();
   void do_scene_load(int index);
   void mark_destroyed(GameObject& o);
+  void step_physics(float game_dt);
+  static void index_insert(std::vector<GameObject*>& list, GameObject& o);
 
   struct Slot {
     std::unique_ptr<GameObject> object;

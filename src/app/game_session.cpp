@@ -1,0 +1,41 @@
+#include "app/game_session.h"
+
+#include "scenes/scene_registry.h"
+
+namespace sl {
+
+bool GameSession::open(const AppOptions& options, std::string& error) {
+  std::filesystem::path dir = options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
+  eng::OpenResult r = eng::KvStore::open(dir);
+  if (!r.ok()) {
+    error = r.message;
+    return false;
+  }
+  store_ = std::move(r.store);
+  notice_ = r.notice;
+  wire(options.seed);
+  return true;
+}
+
+void GameSession::open_in_memory(uint64_t seed) {
+  store_ = eng::KvStore::in_memory();
+  wire(seed);
+}
+
+void GameSession::wire(uint64_t seed) {
+  prefs_ = std::make_unique<PrefsStore>(*store_);
+  world_ = std::make_unique<eng::World>(seed);
+  eng::World& w = *world_;
+  w.provide<PrefsStore>(prefs_.get());
+  eng::KvStore* store = store_.get();
+  // The frame's changed keys go to disk in one transaction; the log is folded in
+  // at scene loads, where a short hitch does not show.
+  w.frame_end.push_back([store](eng::World& world) {
+    if (!store->commit()) world.log("saving failed: " + store->last_error());
+  });
+  w.scene_loaded.push_back([store](eng::World&) { store->checkpoint(); });
+  RegisterScenes(w);
+  if (!notice_.empty()) w.log(notice_);
+}
+
+}  // namespace sl

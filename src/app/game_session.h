@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "battle/prefs_store.h"
+#include "platform/core/world.h"
+#include "platform/persistence/kv_store.h"
+
+namespace sl {
+
+// One running game: the saved state, the world and its scenes, shared by the
+// window program, the headless runner and the simulation.
+class GameSession {
+ public:
+  // Opens the store of the data folder; false with `error` set when it cannot.
+  bool open(const AppOptions& options, std::string& error);
+  // For tests: a store that lives in memory only.
+  void open_in_memory(uint64_t seed);
+
+  eng::World& world() { return *world_; }
+  PrefsStore& prefs() { return *prefs_; }
+  eng::KvStore& store() { return *store_; }
+  // Set when an unreadable save was moved aside at open: shown to the player once.
+  const std::string& notice() const { return notice_; }
+
+ private:
+  void wire(uint64_t seed);
+  std::unique_ptr<eng::KvStore> store_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<eng::World> world_;
+  std::string notice_;
+};
+
+}  // namespace sl

@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/prefs_command.h"
+#include "platform/persistence/kv_store.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  sl::ParseResult parsed = sl::ParseArguments(args);
+  if (!parsed.options) {
+    if (parsed.error == "help") {
+      std::fputs(sl::UsageText().c_str(), stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "siegeline: %s\n%s", parsed.error.c_str(), sl::UsageText().c_str());
+    return 2;
+  }
+  const sl::AppOptions& options = *parsed.options;
+  if (options.mode == sl::AppOptions::Mode::Prefs) {
+    std::filesystem::path dir = options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
+    return sl::RunPrefsCommand(options.rest, dir, std::cout, std::cerr);
+  }
+  sl::GameSession session;
+  std::string error;
+  if (!session.open(options, error)) {
+    std::fprintf(stderr, "siegeline: %s\n", error.c_str());
+    return 1;
+  }
+  if (options.mode == sl::AppOptions::Mode::Headless) return sl::RunHeadless(session, options);
+  std::fprintf(stderr, "siegeline: the window program is not built yet; use --headless\n");
+  return 1;
+}

@@ -1,0 +1,86 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace sl {
+
+namespace {
+
+bool parse_int(const std::string& s, long long& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parse_seconds(const std::string& s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: siegeline [--headless] [--scene N] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
+         "[--screenshot FILE.png]\n"
+         "       siegeline prefs list | get KEY | set KEY int|float|string VALUE [--data-dir DIR]\n"
+         "       siegeline sim [--bot idle|greedy|random] [--level N] [--difficulty D] [--mode normal|insane] "
+         "[--seed N] [--runs N]\n";
+}
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+  AppOptions o;
+  size_t i = 0;
+  if (!args.empty() && (args[0] == "prefs" || args[0] == "sim")) {
+    o.mode = args[0] == "prefs" ? AppOptions::Mode::Prefs : AppOptions::Mode::Sim;
+    // The sub-command keeps its own arguments, but --data-dir is common to all.
+    for (i = 1; i < args.size(); ++i) {
+      if (args[i] == "--data-dir") {
+        if (i + 1 >= args.size()) return {std::nullopt, "--data-dir needs a folder"};
+        o.data_dir = args[++i];
+      } else {
+        o.rest.push_back(args[i]);
+      }
+    }
+    return {o, ""};
+  }
+  auto value = [&](const std::string& flag, std::string& out) -> std::string {
+    if (i + 1 >= args.size()) return flag + " needs a value";
+    out = args[++i];
+    return "";
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v, err;
+    if (a == "--headless") {
+      o.mode = AppOptions::Mode::Headless;
+    } else if (a == "--scene") {
+      if (!(err = value(a, v)).empty()) return {std::nullopt, err};
+      long long n;
+      if (!parse_int(v, n) || n < 0 || n > 1000) return {std::nullopt, "--scene needs a scene number, not '" + v + "'"};
+      o.scene = int(n);
+    } else if (a == "--seconds") {
+      if (!(err = value(a, v)).empty()) return {std::nullopt, err};
+      if (!parse_seconds(v, o.seconds)) return {std::nullopt, "--seconds needs a number of seconds, not '" + v + "'"};
+    } else if (a == "--seed") {
+      if (!(err = value(a, v)).empty()) return {std::nullopt, err};
+      long long n;
+      if (!parse_int(v, n) || n < 0) return {std::nullopt, "--seed needs a whole number, not '" + v + "'"};
+      o.seed = uint64_t(n);
+    } else if (a == "--data-dir") {
+      if (!(err = value(a, o.data_dir)).empty()) return {std::nullopt, err};
+    } else if (a == "--script") {
+      if (!(err = value(a, o.script)).empty()) return {std::nullopt, err};
+    } else if (a == "--screenshot") {
+      if (!(err = value(a, o.screenshot)).empty()) return {std::nullopt, err};
+    } else if (a == "--help" || a == "-h") {
+      return {std::nullopt, "help"};
+    } else {
+      return {std::nullopt, "unknown argument '" + a + "'"};
+    }
+  }
+  // A script or a screenshot runs without a window.
+  if (!o.script.empty() || !o.screenshot.empty()) o.mode = AppOptions::Mode::Headless;
+  return {o, ""};
+}
+
+}  // namespace sl

@@ -1,0 +1,162 @@
+#include "platform/animation/animator.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+
+namespace eng {
+
+int Animator::add_state(std::string name, Clip clip) {
+  states_.push_back({std::move(name), std::move(clip)});
+  return int(states_.size()) - 1;
+}
+
+void Animator::set_default_state(std::string_view name) {
+  int s = find_state(name);
+  if (s >= 0) default_ = s;
+}
+
+int Animator::find_state(std::string_view name) const {
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].name == name) return int(i);
+  return -1;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  for (auto& [key, v] : params_)
+    if (key == name) {
+      v = value;
+      return;
+    }
+  params_.emplace_back(std::string(name), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  for (const auto& [key, v] : params_)
+    if (key == name) return v;
+  return false;
+}
+
+void Animator::Play(std::string_view state) {
+  int s = find_state(state);
+  if (s >= 0) enter(s);
+}
+
+const std::string& Animator::current_state() const {
+  static const std::string none;
+  int s = current_ >= 0 ? current_ : (states_.empty() ? -1 : default_);
+  return s >= 0 ? states_[size_t(s)].name : none;
+}
+
+bool Animator::finished() const {
+  if (current_ < 0) return false;
+  const Clip& c = states_[size_t(current_)].clip;
+  return !c.loop && time_ >= c.length;
+}
+
+bool Animator::conditions_hold(const AnimTransition& t) const {
+  for (const Condition& c : t.conditions)
+    if (GetBool(c.parameter) != c.value) return false;
+  return !t.exit_time || finished();
+}
+
+void Animator::enter(int state) {
+  current_ = state;
+  time_ = 0;
+  ++entries_;
+}
+
+void Animator::fire_events(const Clip& clip, float from, float to, bool include_end) {
+  uint64_t entry = entries_;
+  for (const ClipEvent& e : clip.events) {
+    bool inside = e.time >= from && (e.time < to || (include_end && e.time <= to));
+    if (!inside) continue;
+    // A removed object hears no more events; a state change ends this clip's events.
+    if (!object().alive() || entries_ != entry) return;
+    object().invoke(e.operation);
+  }
+}
+
+static float sample(const std::vector<PoseKey>& keys, float t, bool step) {
+  if (keys.empty()) return 0;
+  if (t <= keys.front().time) return keys.front().value;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (t < keys[i].time) {
+      const PoseKey& a = keys[i - 1];
+      const PoseKey& b = keys[i];
+      if (step) return a.value;
+      float span = b.time - a.time;
+      return span > 0 ? a.value + (b.value - a.value) * (t - a.time) / span : b.value;
+    }
+  }
+  return keys.back().value;
+}
+
+void Animator::apply_pose(const Clip& clip, float t) {
+  for (const PoseTrack& track : clip.tracks) {
+    GameObject* target = track.target.empty() ? &object() : object().find_child(track.target);
+    if (!target) continue;
+    Transform& tr = target->transform();
+    float v = sample(track.keys, t, track.property == PoseProperty::Active);
+    switch (track.property) {
+      case PoseProperty::PositionX: tr.local_position.x = v; break;
+      case PoseProperty::PositionY: tr.local_position.y = v; break;
+      case PoseProperty::Rotation: tr.local_rotation = Quat::from_euler_z(v); break;
+      case PoseProperty::ScaleX: tr.local_scale.x = v; break;
+      case PoseProperty::ScaleY: tr.local_scale.y = v; break;
+      case PoseProperty::Active: target->SetActive(v > 0.5f); break;
+    }
+  }
+}
+
+void Animator::advance(float dt) {
+  if (states_.empty() || !enabled) return;
+  if (current_ < 0) enter(default_);
+
+  // The highest priority among the transitions that hold; the first added on a tie.
+  const AnimTransition* best = nullptr;
+  for (const AnimTransition& t : transitions_) {
+    bool from_here = t.from.empty() || t.from == states_[size_t(current_)].name;
+    if (!from_here || !conditions_hold(t)) continue;
+    if (t.from.empty() && t.to == states_[size_t(current_)].name) continue;
+    if (!best || t.priority > best->priority) best = &t;
+  }
+  if (best) {
+    int s = find_state(best->to);
+    if (s >= 0) enter(s);
+  }
+
+  const State& state = states_[size_t(current_)];
+  const Clip& clip = state.clip;
+  uint64_t entry = entries_;
+  float from = time_;
+  float to = time_ + std::max(dt * speed, 0.0f);
+  float length = std::max(clip.length, 1e-4f);
+  if (clip.loop) {
+    // Every pass over an event fires it, also when one frame spans several loops.
+    for (int laps = 0; laps < 64; ++laps) {
+      if (to < length) {
+        fire_events(clip, from, to, false);
+        break;
+      }
+      fire_events(clip, from, length, false);
+      if (entries_ != entry) return;
+      from = 0;
+      to -= length;
+    }
+    if (entries_ != entry) return;
+    time_ = std::min(to, length);
+  } else {
+    bool ends = to >= length && from < length;
+    fire_events(clip, from, std::min(to, length), ends);
+    if (entries_ != entry) return;
+    time_ = std::min(to, length);
+  }
+  if (object().alive()) apply_pose(clip, time_);
+}
+
+void advance_animators(World& world, float game_dt, float real_dt) {
+  world.for_each<Animator>([&](Animator& a) { a.advance(a.real_time ? real_dt : game_dt); });
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace eng {
+
+// What a track of a clip moves on a part (a child found by path, or the object itself).
+enum class PoseProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Active };
+
+struct PoseKey {
+  float time;
+  float value;
+};
+
+struct PoseTrack {
+  std::string target;  // child path; empty for the animator's own object
+  PoseProperty property;
+  std::vector<PoseKey> keys;  // by time; values between keys are interpolated (Active steps)
+};
+
+struct ClipEvent {
+  float time;
+  std::string operation;  // called on the behaviours of the animator's object
+};
+
+struct Clip {
+  std::string name;
+  float length = 1;
+  bool loop = false;
+  std::vector<ClipEvent> events;
+  std::vector<PoseTrack> tracks;
+
+  Clip& event(float t, std::string op) {
+    events.push_back({t, std::move(op)});
+    return *this;
+  }
+  Clip& track(std::string target, PoseProperty p, std::vector<PoseKey> keys) {
+    tracks.push_back({std::move(target), p, std::move(keys)});
+    return *this;
+  }
+};
+
+struct Condition {
+  std::string parameter;
+  bool value = true;
+};
+
+struct AnimTransition {
+  std::string from;  // empty: from any state
+  std::string to;
+  std::vector<Condition> conditions;
+  int priority = 0;  // the highest matching any-state transition wins
+  bool exit_time = false;  // only once a one-shot clip has played to its end
+};
+
+// Bool parameters drive a small state machine of clips. Runs in game time (frozen
+// at time scale 0) unless `real_time` is set.
+class Animator : public Component {
+ public:
+  bool enabled = true;
+  bool real_time = false;
+  float speed = 1;
+
+  int add_state(std::string name, Clip clip);
+  void add_transition(AnimTransition t) { transitions_.push_back(std::move(t)); }
+  // The state entered at first; defaults to the first state added.
+  void set_default_state(std::string_view name);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  // Enters a state at once, from its start.
+  void Play(std::string_view state);
+
+  const std::string& current_state() const;
+  float state_time() const { return time_; }
+  bool finished() const;  // a one-shot clip that reached its end
+
+  void advance(float dt);
+
+ private:
+  struct State {
+    std::string name;
+    Clip clip;
+  };
+  int find_state(std::string_view name) const;
+  bool conditions_hold(const AnimTransition& t) const;
+  void enter(int state);
+  void fire_events(const Clip& clip, float from, float to, bool include_end);
+  void apply_pose(const Clip& clip, float t);
+
+  std::vector<State> states_;
+  std::vector<AnimTransition> transitions_;
+  std::vector<std::pair<std::string, bool>> params_;
+  int current_ = -1;
+  int default_ = 0;
+  float time_ = 0;
+  uint64_t entries_ = 0;  // counts state entries, so events notice a change of state
+};
+
+}  // namespace eng

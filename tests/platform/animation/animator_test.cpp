@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+
+namespace {
+
+using eng::Animator;
+using eng::Clip;
+using eng::World;
+
+// Calls are kept outside the object, which a "Destroy" removes.
+struct Ops : eng::Behaviour {
+  std::vector<std::string>& calls;
+  explicit Ops(std::vector<std::string>& c) : calls(c) {}
+  bool Invoke(std::string_view op) override {
+    calls.emplace_back(op);
+    if (op == "Destroy") world().destroy(object());
+    return true;
+  }
+};
+
+struct Rig {
+  std::vector<std::string> calls;
+  World w;
+  eng::GameObject& o = w.create("unit");
+  Ops& ops = o.add<Ops>(calls);
+  Animator& anim = o.add<Animator>();
+  Rig() {
+    Clip idle{"idle", 1, true, {}, {}};
+    Clip attack{"attack", 0.5f, true, {}, {}};
+    attack.event(0.2f, "Strike").event(0.45f, "StopAttack");
+    Clip death{"death", 1, false, {}, {}};
+    death.event(1.0f, "Destroy");
+    anim.add_state("idle", idle);
+    anim.add_state("attack", attack);
+    anim.add_state("death", death);
+    anim.add_transition({"idle", "attack", {{"attack", true}}, 0, false});
+    anim.add_transition({"attack", "idle", {{"attack", false}}, 0, false});
+    anim.add_transition({"", "death", {{"dead", true}}, 10, false});
+    w.flush_awake();
+  }
+};
+
+TEST(Animator, EventsFireOnceEachEvenWhenAFrameJumpsOverThem) {
+  Rig r;
+  r.anim.SetBool("attack", true);
+  r.w.frame(0.01f);  // enters attack
+  r.w.set_time_scale(4.5f);
+  r.w.frame(0.1f);  // 0.45 s of clip: over both events in one frame
+  r.w.frame(0.1f);  // over the loop's end and Strike again
+  std::vector<std::string> expected{"Strike", "StopAttack", "Strike"};
+  EXPECT_EQ(r.calls, expected);
+}
+
+TEST(Animator, DeadWinsOverEveryOtherTransitionAndCallsDisabledBehaviours) {
+  Rig r;
+  r.anim.SetBool("attack", true);
+  r.w.frame();
+  r.anim.SetBool("dead", true);
+  r.anim.SetBool("attack", false);  // would lead back to idle; dead has the higher priority
+  r.ops.enabled = false;            // a dying unit's behaviour is disabled, its Destroy still runs
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "death");
+  for (int i = 0; i < 70; ++i) r.w.frame();
+  EXPECT_EQ(std::count(r.calls.begin(), r.calls.end(), "Destroy"), 1);
+  EXPECT_EQ(r.w.object_count(), 0u);
+}
+
+TEST(Animator, GameTimeAnimatorStopsWhenFrozenRealTimeOneRunsOn) {
+  for (bool real_time : {false, true}) {
+    Rig r;
+    r.anim.real_time = real_time;
+    r.w.set_time_scale(0);
+    r.anim.SetBool("attack", true);
+    for (int i = 0; i < 30; ++i) r.w.frame();
+    EXPECT_EQ(r.calls.empty(), !real_time);
+  }
+}
+
+TEST(Animator, TracksPoseParts) {
+  World w;
+  eng::GameObject& o = w.create("unit");
+  eng::GameObject& arm = w.create("arm", &o);
+  Animator& a = o.add<Animator>();
+  Clip swing{"swing", 1, false, {}, {}};
+  swing.track("arm", eng::PoseProperty::Rotation, {{0, 0}, {1, 90}});
+  swing.track("arm", eng::PoseProperty::Active, {{0, 1}, {0.5f, 0}});
+  a.add_state("swing", swing);
+  w.flush_awake();
+  w.frame(0.05f);
+  for (int i = 0; i < 5; ++i) w.frame(0.05f);
+  EXPECT_NEAR(arm.transform().local_rotation.euler_z(), 27, 0.5);
+  EXPECT_TRUE(arm.active_self());
+  for (int i = 0; i < 10; ++i) w.frame(0.05f);
+  EXPECT_FALSE(arm.active_self());
+}
+
+}  // namespace
