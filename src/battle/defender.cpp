@@ -1,0 +1,28 @@
+#include "battle/defender.h"
+
+#include "battle/destroytower.h"
+#include "battle/tags.h"
+#include "platform/core/world.h"
+#include "units/unit_switches.h"
+
+namespace sl {
+
+void defender::Start() {
+  if (object().get<Destroytower>()) return;
+  // The body starts where its unit stands.
+  if (auto* source = object().get_in_parent<UnitSpeedSource>())
+    transform().set_position(source->transform().position());
+}
+
+void defender::OnTriggerEnter(eng::GameObject& other) {
+  if (!other.compare_tag(tags::kFire)) return;
+  if (auto* flame = world().get(fire)) flame->SetActive(true);
+}
+
+void defender::DealDamage(float damage) {
+  health -= damage;
+  if (auto* tower = world().get(bossTower))
+    if (auto* t = tower->get<Destroytower>()) t->SetHealth(damage);
+}
+
+}  // namespace sl

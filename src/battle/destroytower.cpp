@@ -1,0 +1,80 @@
+#include "battle/destroytower.h"
+
+#include "battle/battle_panels.h"
+#include "battle/tags.h"
+#include "battle/tower_health.h"
+#include "camera/camerashake.h"
+#include "platform/animation/animator.h"
+
+namespace sl {
+
+void Destroytower::Awake() {
+  mode = StoredTowerMode(world());
+  health = health / float(TowerHealthDivisor(mode));
+}
+
+void Destroytower::Start() {
+  defensiveBowmans.clear();
+  world().for_each_with_tag(tags::kDefensiveBow, [&](eng::GameObject& o) { defensiveBowmans.push_back(o.handle()); });
+}
+
+void Destroytower::Update() {
+  if (!losing_ && !otherTower.is_null() && !world().get(otherTower)) {
+    losing_ = true;
+    Loosing();
+  }
+
+  const eng::World& w = world();
+  eng::GameObject* drag = w.find_with_tag(tags::kDragon);
+  dragon = drag ? drag->handle() : eng::ObjectHandle{};
+  RefindTagged(w, tags::kBowman, bowmans);
+  RefindTagged(w, tags::kSwordman, swordmans);
+  RefindTagged(w, tags::kGShieldman, Gshieldmans);
+  RefindTagged(w, tags::kAppoBowman, badbowmans);
+  RefindTagged(w, tags::kAppoSwordman, badswordmans);
+  RefindTagged(w, tags::kBShieldman, Bshieldmans);
+
+  if (health <= 0) {
+    SetCameraShake(world(), true);
+    if (!falling_) {
+      falling_ = true;
+      StartSequence(Die());
+    }
+    if (drag) drag->SetActive(false);
+    MarkDead(w, badbowmans);
+    MarkDead(w, Bshieldmans);
+    MarkDead(w, badswordmans);
+    for (eng::ObjectHandle h : spawners)
+      if (auto* s = w.get(h)) s->SetActive(false);
+    return;
+  }
+  if (iWon) {
+    MarkDead(w, bowmans);
+    MarkDead(w, Gshieldmans);
+    MarkDead(w, swordmans);
+  }
+}
+
+void Destroytower::KillDefensiveBows() {
+  for (eng::ObjectHandle h : defensiveBowmans)
+    if (auto* bow = world().get(h)) bow->SetActive(false);
+}
+
+void Destroytower::Loosing() { StartSequence(lost()); }
+
+eng::Sequence Destroytower::Die() {
+  co_await eng::WaitForSecondsRealtime(2);
+  CollapseTower(world(), towers, smoke, 7.0f);
+  world().destroy(object());
+}
+
+eng::Sequence Destroytower::lost() {
+  if (!world().get(looseCanvas)) co_return;
+  KillDefensiveBows();
+  ShowPanel(world(), looseCanvas);
+  SilenceBattleMusic(world());
+  co_await eng::WaitForSecondsRealtime(5);
+  world().set_time_scale(0);
+}
+
+}  // namespace sl

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "battle/unit_lists.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+// The enemy tower: its fall wins the battle; it also runs the loss once the player's
+// tower is gone.
+class Destroytower : public eng::Behaviour {
+ public:
+  int mode = 0;
+  float health = 1;  // set in the scene; divided by the stored "mode" at creation
+  std::vector<eng::ObjectHandle> towers;  // set in the scene: the parts, each with an animator
+  eng::Template smoke;  // set in the scene
+  UnitList bowmans, swordmans, Gshieldmans;
+  UnitList badbowmans, badswordmans, Bshieldmans;
+  std::vector<eng::ObjectHandle> spawners;  // set in the scene
+  eng::ObjectHandle otherTower;  // set in the scene: the player's tower
+  eng::ObjectHandle looseCanvas;  // set in the scene
+  eng::ObjectHandle dragon;
+  bool iWon = false;
+  std::vector<eng::ObjectHandle> defensiveBowmans;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void SetHealth(float dammage) { health -= dammage; }
+  float GetHealth() const { return health; }
+  void Winning(bool won) { iWon = won; }
+  void KillDefensiveBows();
+  void Loosing();
+
+  eng::Sequence Die();
+  eng::Sequence lost();
+
+ private:
+  bool falling_ = false;
+  bool losing_ = false;
+};
+
+}  // namespace sl

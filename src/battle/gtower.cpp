@@ -1,0 +1,54 @@
+#include "battle/gtower.h"
+
+#include "battle/battle_panels.h"
+#include "battle/destroytower.h"
+#include "battle/tags.h"
+#include "battle/tower_health.h"
+#include "camera/camerashake.h"
+
+namespace sl {
+
+void Gtower::Awake() {
+  mode = StoredTowerMode(world());
+  health = health / float(TowerHealthDivisor(mode));
+}
+
+void Gtower::Start() {
+  eng::GameObject* enemy = world().find_with_tag(tags::kGoodTower);
+  otherTower = enemy ? enemy->handle() : eng::ObjectHandle{};
+}
+
+void Gtower::Update() {
+  if (health <= 0) {
+    SetCameraShake(world(), true);
+    if (!falling_) {
+      falling_ = true;
+      StartSequence(Die());
+    }
+  }
+  if (!otherTower.is_null() && !world().get(otherTower)) freeze();
+}
+
+void Gtower::freeze() {
+  if (winning_) return;
+  winning_ = true;
+  StartSequence(waitto());
+}
+
+eng::Sequence Gtower::Die() {
+  co_await eng::WaitForSecondsRealtime(2);
+  CollapseTower(world(), towers, smoke, -7.0f);
+  if (auto* enemy = world().find_first<Destroytower>()) enemy->iWon = true;
+  world().destroy(object());
+}
+
+eng::Sequence Gtower::waitto() {
+  if (!world().get(winCanvas)) co_return;
+  SetCameraShake(world(), true);
+  ShowPanel(world(), winCanvas);
+  SilenceBattleMusic(world());
+  co_await eng::WaitForSecondsRealtime(4);
+  world().set_time_scale(0);
+}
+
+}  // namespace sl

@@ -1,0 +1,18 @@
+#include "battle/reload.h"
+
+#include "battle/scropts_manager.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void Reload::Retry() {
+  if (auto* manager = world().find_first<ScroptsManager>()) manager->Retry();
+}
+
+bool Reload::Invoke(std::string_view operation) {
+  if (operation != "Retry") return false;
+  Retry();
+  return true;
+}
+
+}  // namespace sl

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace sl::tags {
+
+// Unit roots, by side and kind.
+inline constexpr std::string_view kSwordman = "Swordman";
+inline constexpr std::string_view kBowman = "bowman";
+inline constexpr std::string_view kGShieldman = "gshieldman";
+inline constexpr std::string_view kAppoSwordman = "Apposwordman";
+inline constexpr std::string_view kAppoBowman = "Appobowman";
+inline constexpr std::string_view kBShieldman = "bshieldman";
+
+// Damageable bodies under the unit roots.
+inline constexpr std::string_view kSoldiers = "Soldiers";
+inline constexpr std::string_view kEnemy = "enemy";
+
+inline constexpr std::string_view kDragon = "Drag";
+inline constexpr std::string_view kFire = "Fire";
+// Carried by the enemy tower: the player's tower watches it to know it has won.
+inline constexpr std::string_view kGoodTower = "GoodTower";
+inline constexpr std::string_view kDefensiveBow = "Defensive Bow";
+inline constexpr std::string_view kElectricLines = "ElectricLines";
+
+// Shop panels of the battle screen.
+inline constexpr std::string_view kCoinsPanel = "Coins";
+inline constexpr std::string_view kEnergyPanel = "Energy";
+inline constexpr std::string_view kGemsPanel = "Gems";
+
+}  // namespace sl::tags

@@ -1,0 +1,19 @@
+#include "battle/unit_lists.h"
+
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void RefindTagged(const eng::World& world, std::string_view tag, UnitList& out) {
+  out.clear();
+  world.for_each_with_tag(tag, [&](eng::GameObject& o) { out.push_back(o.handle()); });
+}
+
+void MarkDead(const eng::World& world, const UnitList& units) {
+  for (eng::ObjectHandle h : units)
+    if (auto* unit = world.get(h))
+      if (auto* animator = unit->get<eng::Animator>()) animator->SetBool("dead", true);
+}
+
+}  // namespace sl
