@@ -25,10 +25,12 @@ using Value = std::variant<std::int32_t, float, std::string>;
 inline ValueKind kind_of(const Value& v) { return ValueKind(v.index() + 1); }
 std::string_view kind_name(ValueKind kind);  // "int", "float", "string"
 
-// Lets the map be searched with a string_view without building a std::string.
-struct StringHash {
+// Searches the map by string_view with no temporary string. Deliberately not
+// noexcept: libstdc++ then stores each node's hash, so a lookup compares stored
+// hashes instead of rehashing every key it walks past in a bucket.
+struct KvKeyHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 struct KvEntry {
@@ -106,10 +108,12 @@ class KvStore {
     Value value;
     bool dirty = false;
   };
-  using Map = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
+  using Map = std::unordered_map<std::string, Slot, KvKeyHash, std::equal_to<>>;
 
-  KvStore() = default;
-  Slot& slot_for_write(std::string_view key, bool& inserted);
+  // Short bucket chains: every step along one costs a division.
+  KvStore() { values_.max_load_factor(0.25f); }
+  // The key's node, inserted with a default value when missing.
+  Map::value_type& node_for_write(std::string_view key, bool& inserted);
   void mark_dirty(Map::value_type& node);
   bool write_dirty();
   void close_db();
@@ -123,6 +127,7 @@ class KvStore {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   int lock_fd_ = -1;
+  std::chrono::milliseconds busy_timeout_{0};
   int wal_pages_ = 0;
   std::uint64_t transactions_ = 0;
   std::filesystem::path db_path_;

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sl {
+
+// `siegeline prefs ...`: looks at and edits the saved state from a shell.
+//   list                         every key, sorted: KEY<TAB>kind<TAB>value
+//                                (tab, newline and backslash in text shown as \t \n \\)
+//   get KEY                      the value alone; a missing key prints nothing
+//   set KEY int|float|string V   writes and commits; numbers must parse whole
+// args are the words after "prefs". Returns 0 on success, 1 for a missing key or
+// a store that cannot be opened or written, 2 for bad arguments, 3 when a running
+// game holds the data folder.
+int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& data_dir, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace sl

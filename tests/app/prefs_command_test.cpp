@@ -1,0 +1,106 @@
+#include "app/prefs_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/persistence/kv_store.h"
+#include "platform/persistence/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+class PrefsCommandTest : public ::testing::Test {
+ protected:
+  Outcome Prefs(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = sl::RunPrefsCommand(args, dir.path(), out, err);
+    return {code, out.str(), err.str()};
+  }
+  TempDir dir;
+};
+
+TEST_F(PrefsCommandTest, SetThenGetAndListAcrossRuns) {
+  EXPECT_EQ(Prefs({"set", "Coinsinsane", "int", "-180"}).code, 0);
+  EXPECT_EQ(Prefs({"set", "Difficulty", "float", "1.2"}).code, 0);
+  EXPECT_EQ(Prefs({"set", "game mode", "string", "insane"}).code, 0);
+  EXPECT_EQ(Prefs({"set", "note", "string", "two\twords"}).code, 0);
+
+  EXPECT_EQ(Prefs({"get", "Coinsinsane"}).out, "-180\n");
+  EXPECT_EQ(Prefs({"get", "Difficulty"}).out, "1.2\n");
+  EXPECT_EQ(Prefs({"get", "game mode"}).out, "insane\n");
+  const Outcome list = Prefs({"list"});
+  EXPECT_EQ(list.code, 0);
+  EXPECT_EQ(list.out,
+            "Coinsinsane\tint\t-180\n"
+            "Difficulty\tfloat\t1.2\n"
+            "game mode\tstring\tinsane\n"
+            "note\tstring\ttwo\\twords\n");
+}
+
+TEST_F(PrefsCommandTest, MissingKeyPrintsNothingAndFails) {
+  const Outcome r = Prefs({"get", "Gems"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("no such key"), std::string::npos);
+}
+
+TEST_F(PrefsCommandTest, BadArgumentsAreRefusedWithOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"frobnicate"},
+      {"list", "extra"},
+      {"get"},
+      {"get", "a", "b"},
+      {"set", "k", "int"},
+      {"set", "k", "bool", "1"},
+      {"set", "k", "int", "12x"},
+      {"set", "k", "int", ""},
+      {"set", "k", "int", " 12"},
+      {"set", "k", "int", "+5"},
+      {"set", "k", "int", "1.5"},
+      {"set", "k", "int", "2147483648"},
+      {"set", "k", "int", "0x10"},
+      {"set", "k", "float", "1.5f"},
+      {"set", "k", "float", "abc"},
+      {"set", "k", "float", "nan"},
+      {"set", "k", "float", "1e999"},
+      {"set", "k", "string", "v", "extra"},
+  };
+  for (const auto& args : bad) {
+    std::string shown;
+    for (const auto& a : args) shown += "[" + a + "]";
+    const Outcome r = Prefs(args);
+    EXPECT_EQ(r.code, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    ASSERT_FALSE(r.err.empty()) << shown;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown;
+  }
+  EXPECT_EQ(Prefs({"get", "k"}).code, 1);  // nothing was written by any of them
+}
+
+TEST_F(PrefsCommandTest, NumbersAtTheEdgesAreAccepted) {
+  EXPECT_EQ(Prefs({"set", "lo", "int", "-2147483648"}).code, 0);
+  EXPECT_EQ(Prefs({"set", "f", "float", "-2.5e-3"}).code, 0);
+  EXPECT_EQ(Prefs({"get", "lo"}).out, "-2147483648\n");
+  EXPECT_EQ(Prefs({"get", "f"}).out, "-0.0025\n");
+}
+
+TEST_F(PrefsCommandTest, RunningGameIsNotWrittenUnder) {
+  {
+    eng::OpenResult game = eng::KvStore::open(dir.path());
+    ASSERT_TRUE(game.ok());
+    game.store->set_int("Gems", 60);
+    const Outcome r = Prefs({"set", "Gems", "int", "9999"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("in use"), std::string::npos) << r.err;
+    EXPECT_EQ(Prefs({"list"}).code, 3);
+  }
+  EXPECT_EQ(Prefs({"get", "Gems"}).out, "60\n");
+}
+
+}  // namespace

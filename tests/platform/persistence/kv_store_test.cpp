@@ -1,0 +1,321 @@
+#include "platform/persistence/kv_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+#include "platform/persistence/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::KvStore;
+using eng::OpenResult;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, std::string_view bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Counts the commit frames in the WAL that belong to its current header: one per
+// transaction written since the last truncating checkpoint.
+int WalCommitFrames(const fs::path& wal) {
+  const std::string bytes = ReadFile(wal);
+  if (bytes.size() < 32) return 0;
+  auto be32 = [&](std::size_t at) {
+    return std::uint32_t(std::uint8_t(bytes[at])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint32_t(std::uint8_t(bytes[at + 3]));
+  };
+  const std::size_t page = be32(8);
+  int commits = 0;
+  for (std::size_t at = 32; at + 24 + page <= bytes.size(); at += 24 + page) {
+    if (be32(at + 8) != be32(16) || be32(at + 12) != be32(20)) break;  // stale frame from an older log
+    if (be32(at + 4) != 0) ++commits;
+  }
+  return commits;
+}
+
+// A second connection straight to the file, as another program would hold it.
+struct RawDb {
+  sqlite3* db = nullptr;
+  explicit RawDb(const fs::path& p) { sqlite3_open(p.c_str(), &db); }
+  ~RawDb() { sqlite3_close(db); }
+  int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+};
+
+class KvStoreTest : public ::testing::Test {
+ protected:
+  OpenResult Open(std::chrono::milliseconds busy = std::chrono::milliseconds(2000)) {
+    return KvStore::open(dir.path(), eng::OpenOptions{busy});
+  }
+  fs::path Db() const { return dir.path() / KvStore::kDbFileName; }
+  std::vector<fs::path> MovedAside() const {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      if (e.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(KvStoreTest, ValuesAndKindsSurviveReopen) {
+  const std::string odd_text("tab\there\0nul", 12);
+  {
+    OpenResult r = Open();
+    ASSERT_TRUE(r.ok()) << r.message;
+    KvStore& s = *r.store;
+    s.set_int("min", std::numeric_limits<std::int32_t>::min());
+    s.set_int("max", std::numeric_limits<std::int32_t>::max());
+    s.set_float("f", -0.1f);
+    s.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    s.set_string("s", odd_text);
+    ASSERT_TRUE(s.commit());
+    s.set_int("late", 7);  // never committed by hand: closing writes it
+  }
+  OpenResult r = Open();
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_TRUE(r.notice.empty());
+  KvStore& s = *r.store;
+  EXPECT_EQ(s.get_int("min"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(s.get_int("max"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(s.get_float("f"), -0.1f);
+  EXPECT_TRUE(std::isnan(s.get_float("nan")));
+  EXPECT_EQ(s.get_string("s"), odd_text);
+  EXPECT_EQ(s.get_int("late"), 7);
+  EXPECT_EQ(s.dirty_count(), 0u);
+
+  std::vector<std::string> keys;
+  for (const auto& e : s.list()) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"f", "late", "max", "min", "nan", "s"}));
+}
+
+TEST_F(KvStoreTest, ReadWithAnotherKindGivesThatKindsDefault) {
+  {
+    OpenResult r = Open();
+    ASSERT_TRUE(r.ok());
+    KvStore& s = *r.store;
+    s.set_int("n", 5);
+    s.set_string("t", "5");
+    s.set_float("f", 1.5f);
+    EXPECT_EQ(s.get_float("n"), 0.0f);
+    EXPECT_EQ(s.get_string("n"), "");
+    EXPECT_EQ(s.get_int("t"), 0);
+    EXPECT_EQ(s.get_int("f"), 0);
+    EXPECT_EQ(s.get_int("never written"), 0);
+    s.set_float("n", 2.0f);  // a write replaces the kind as well
+  }
+  OpenResult r = Open();
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.store->get_int("n"), 0);
+  EXPECT_EQ(r.store->get_float("n"), 2.0f);
+  EXPECT_EQ(eng::kind_of(*r.store->find("n")), eng::ValueKind::Float);
+}
+
+TEST(KvStoreDirty, OnlyRealChangesAreDirty) {
+  auto s = KvStore::in_memory();
+  s->set_int("i", 3);
+  s->set_float("f", 0.5f);
+  s->set_float("nan", std::numeric_limits<float>::quiet_NaN());
+  s->set_string("s", "x");
+  s->set_int("zero", 0);  // a new key is a change even at the default
+  EXPECT_EQ(s->dirty_count(), 5u);
+  ASSERT_TRUE(s->commit());
+
+  s->set_int("i", 3);
+  s->set_float("f", 0.5f);
+  s->set_float("nan", std::numeric_limits<float>::quiet_NaN());
+  s->set_string("s", "x");
+  s->set_int("zero", 0);
+  EXPECT_EQ(s->dirty_count(), 0u);
+
+  s->set_float("i", 3.0f);   // same number, other kind
+  s->set_string("f", "0.5");
+  s->set_float("zero", -0.0f);
+  s->set_int("i", 4);        // twice in one frame is still one dirty key
+  EXPECT_EQ(s->dirty_count(), 3u);
+}
+
+TEST_F(KvStoreTest, CommitIsOneTransactionAndNoneWhenClean) {
+  OpenResult r = Open();
+  ASSERT_TRUE(r.ok());
+  KvStore& s = *r.store;
+  for (char c = 'a'; c <= 'j'; ++c) s.set_int(std::string(1, c), 1);
+  ASSERT_TRUE(s.checkpoint());
+  const fs::path wal = Db().string() + "-wal";
+  ASSERT_EQ(WalCommitFrames(wal), 0);
+  const auto before = s.transactions();
+
+  for (char c = 'a'; c <= 'j'; ++c) s.set_int(std::string(1, c), 2);
+  ASSERT_TRUE(s.commit());
+  EXPECT_EQ(WalCommitFrames(wal), 1);
+
+  for (char c = 'a'; c <= 'j'; ++c) s.set_int(std::string(1, c), 2);
+  ASSERT_TRUE(s.commit());
+  EXPECT_TRUE(s.commit());
+  EXPECT_EQ(WalCommitFrames(wal), 1);
+  EXPECT_EQ(s.transactions(), before + 1);
+}
+
+TEST_F(KvStoreTest, BusyCommitKeepsKeysDirtyForTheNextTry) {
+  OpenResult r = Open(std::chrono::milliseconds(20));
+  ASSERT_TRUE(r.ok());
+  KvStore& s = *r.store;
+  {
+    RawDb other(Db());
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    s.set_int("a", 1);
+    EXPECT_FALSE(s.commit());
+    EXPECT_EQ(s.dirty_count(), 1u);
+    EXPECT_FALSE(s.last_error().empty());
+    other.exec("ROLLBACK");
+    EXPECT_TRUE(s.commit());
+    EXPECT_EQ(s.dirty_count(), 0u);
+  }
+  r.store.reset();
+  OpenResult again = Open();
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.store->get_int("a"), 1);
+}
+
+TEST_F(KvStoreTest, BusyFileIsReportedAndLeftInPlace) {
+  RawDb other(Db());
+  ASSERT_EQ(other.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                       "INSERT INTO prefs VALUES('Gems', 1, 60);"),
+            SQLITE_OK);
+  ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+
+  OpenResult r = Open(std::chrono::milliseconds(20));
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.error, OpenResult::Error::Failed);
+  EXPECT_TRUE(r.notice.empty());
+  EXPECT_TRUE(MovedAside().empty());
+
+  other.exec("COMMIT");
+  OpenResult later = Open();
+  ASSERT_TRUE(later.ok()) << later.message;
+  EXPECT_EQ(later.store->get_int("Gems"), 60);
+}
+
+TEST_F(KvStoreTest, SecondOpenIsRefusedWhileTheFirstLives) {
+  OpenResult first = Open();
+  ASSERT_TRUE(first.ok());
+  OpenResult second = Open();
+  EXPECT_FALSE(second.ok());
+  EXPECT_EQ(second.error, OpenResult::Error::Locked);
+  EXPECT_NE(second.message.find(dir.path().string()), std::string::npos);
+  EXPECT_NE(second.message.find("in use"), std::string::npos);
+  EXPECT_EQ(second.message.find('\n'), std::string::npos);
+
+  first.store.reset();
+  EXPECT_TRUE(Open().ok());
+}
+
+struct Unreadable {
+  const char* name;
+  const char* schema_and_rows;  // SQL for a real database; null means raw garbage
+  bool smash_second_page = false;
+};
+
+class UnreadableFileTest : public KvStoreTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableFileTest, IsMovedAsideAndTheStoreStartsFresh) {
+  const Unreadable& c = GetParam();
+  if (c.schema_and_rows) {
+    RawDb raw(Db());
+    ASSERT_EQ(raw.exec(c.schema_and_rows), SQLITE_OK);
+  }
+  if (c.smash_second_page) {
+    std::string bytes = ReadFile(Db());
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xff');
+    WriteFile(Db(), bytes);
+  } else if (!c.schema_and_rows) {
+    WriteFile(Db(), "this is not a database, just some bytes that are long enough to matter");
+    WriteFile(Db().string() + "-wal", "wal bytes");
+    WriteFile(Db().string() + "-shm", "shm bytes");
+  }
+  const std::string original = ReadFile(Db());
+
+  std::string notice;
+  {
+    OpenResult r = Open();
+    ASSERT_TRUE(r.ok()) << r.message;
+    notice = r.notice;
+    EXPECT_EQ(r.store->size(), 0u);
+    r.store->set_int("fresh", 1);
+  }
+
+  const auto moved = MovedAside();
+  ASSERT_FALSE(moved.empty());
+  EXPECT_EQ(ReadFile(moved[0]), original);
+  EXPECT_NE(notice.find(moved[0].string()), std::string::npos) << notice;
+  EXPECT_EQ(notice.find('\n'), std::string::npos);
+  if (!c.schema_and_rows) {
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(ReadFile(moved[0].string() + "-shm"), "shm bytes");
+    EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "wal bytes");
+  }
+  OpenResult again = Open();
+  ASSERT_TRUE(again.ok());
+  EXPECT_TRUE(again.notice.empty());
+  EXPECT_EQ(again.store->get_int("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFileTest,
+    ::testing::Values(
+        Unreadable{"Garbage", nullptr},
+        Unreadable{"OtherColumns", "CREATE TABLE prefs(name TEXT, v INTEGER)"},
+        Unreadable{"NoPrimaryKey", "CREATE TABLE prefs(key TEXT, kind INTEGER, value)"},
+        Unreadable{"UnknownKind", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
+                                  "INSERT INTO prefs VALUES('x', 9, 1)"},
+        Unreadable{"IntOutOfRange", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
+                                    "INSERT INTO prefs VALUES('x', 1, 4294967296)"},
+        Unreadable{"TextUnderIntKind", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
+                                       "INSERT INTO prefs VALUES('x', 1, 'abc')"},
+        Unreadable{"DamagedPage",
+                   "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                   "INSERT INTO prefs SELECT 'key' || i, 3, printf('%.80d', i) FROM n",
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class EnvVar {
+ public:
+  explicit EnvVar(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) saved_ = v;
+  }
+  ~EnvVar() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+  void set(const char* v) { v ? setenv(name_, v, 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(KvStoreDirs, FollowXdgElseHome) {
+  EnvVar home("HOME"), data("XDG_DATA_HOME"), cache("XDG_CACHE_HOME");
+  home.set("/home/player");
+  data.set("/xdg/data");
+  cache.set("/xdg/cache");
+  EXPECT_EQ(eng::default_data_dir(), fs::path("/xdg/data/siegeline"));
+  EXPECT_EQ(eng::default_cache_dir(), fs::path("/xdg/cache/siegeline"));
+  data.set("relative/ignored");
+  cache.set(nullptr);
+  EXPECT_EQ(eng::default_data_dir(), fs::path("/home/player/.local/share/siegeline"));
+  EXPECT_EQ(eng::default_cache_dir(), fs::path("/home/player/.cache/siegeline"));
+}
+
+}  // namespace
