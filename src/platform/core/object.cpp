@@ -25,14 +25,27 @@ void Transform::set_position(Vec3 world) {
   local_position = p ? p->transform().inverse_transform_point(world) : world;
 }
 
+// Under a mirrored parent (one of x, y scaled negative) a turn is seen the other
+// way round, so a mirrored unit's raised arm still reaches forward.
+static bool mirrored(const GameObject& o) {
+  Vec3 s = o.transform().lossy_scale();
+  return (s.x < 0) != (s.y < 0);
+}
+
 Quat Transform::rotation() const {
   const GameObject* p = owner_->parent();
-  return p ? p->transform().rotation() * local_rotation : local_rotation;
+  if (!p) return local_rotation;
+  return p->transform().rotation() * (mirrored(*p) ? local_rotation.inverse() : local_rotation);
 }
 
 void Transform::set_rotation(Quat world) {
   const GameObject* p = owner_->parent();
-  local_rotation = p ? p->transform().rotation().inverse() * world : world;
+  if (!p) {
+    local_rotation = world;
+    return;
+  }
+  Quat local = p->transform().rotation().inverse() * world;
+  local_rotation = mirrored(*p) ? local.inverse() : local;
 }
 
 Vec3 Transform::lossy_scale() const {

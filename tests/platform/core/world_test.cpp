@@ -196,3 +196,25 @@ TEST(World, SceneLoadHappensAfterTheFrameAndKeepsPersistentObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(World, MirroredParentTurnsChildrenTheOtherWay) {
+  eng::World w;
+  eng::GameObject& unit = w.create("unit");
+  unit.transform().local_scale = {-1, 1, 1};  // faces left
+  eng::GameObject& arm = w.create("arm", &unit);
+  arm.transform().local_position = {0.1f, 0.6f, 0};
+  arm.transform().local_rotation = eng::Quat::from_euler_z(90);  // raised forward
+  eng::GameObject& hand = w.create("hand", &arm);
+  hand.transform().local_position = {0, -0.24f, 0};
+  EXPECT_NEAR(arm.transform().position().x, -0.1f, 1e-5);
+  EXPECT_NEAR(arm.transform().rotation().euler_z(), -90, 1e-3);
+  // Unmirrored the hand would swing to +x; facing left it swings to -x.
+  EXPECT_NEAR(hand.transform().position().x, -0.1f - 0.24f, 1e-5);
+  EXPECT_NEAR(hand.transform().position().y, 0.6f, 1e-5);
+  hand.transform().set_rotation(eng::Quat::from_euler_z(-45));
+  EXPECT_NEAR(hand.transform().rotation().euler_z(), -45, 1e-3);
+}
+
+}  // namespace
