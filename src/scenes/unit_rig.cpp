@@ -1,0 +1,160 @@
+#include "scenes/unit_rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite.h"
+
+namespace sl {
+
+namespace {
+
+using eng::GameObject;
+using eng::PoseProperty;
+using eng::Vec2;
+
+// One part of the rig: its art's pixel size and pivot, as the art style fixes them.
+struct PartArt {
+  const char* file;
+  float w, h;    // viewBox, 100 px per unit
+  float px, py;  // pivot in part pixels
+};
+
+constexpr PartArt kLeg{"leg.svg", 24, 40, 10, 4};
+constexpr PartArt kBody{"body.svg", 40, 44, 20, 38};
+constexpr PartArt kHead{"head.svg", 40, 40, 20, 38};
+constexpr PartArt kArm{"arm.svg", 16, 36, 8, 6};
+constexpr PartArt kSword{"sword.svg", 16, 52, 8, 44};
+constexpr PartArt kBow{"bow.svg", 24, 56, 16, 28};
+constexpr PartArt kPlayerShield{"shield.svg", 36, 48, 18, 18};
+constexpr PartArt kEnemyShield{"shield.svg", 40, 44, 20, 22};
+
+constexpr eng::Color kBackTint{190, 190, 190, 255};
+
+GameObject& part(GameObject& parent, const char* name, eng::Vec3 at, const std::string& folder, const PartArt& art,
+                 int order, bool back = false, const char* file_override = nullptr) {
+  GameObject& o = parent.world().create(name, &parent);
+  o.transform().local_position = at;
+  std::string file = folder + (file_override ? file_override : art.file);
+  auto& s = o.add<eng::Sprite>(file, Vec2{art.w / 100.0f, art.h / 100.0f}, Vec2{art.px / art.w, art.py / art.h});
+  s.order = order;
+  if (back) s.color = kBackTint;
+  return o;
+}
+
+GameObject& point(GameObject& parent, const char* name, eng::Vec3 at) {
+  GameObject& o = parent.world().create(name, &parent);
+  o.transform().local_position = at;
+  return o;
+}
+
+// Resting angles of the arms and held things, per kind (degrees, counter-clockwise).
+struct Pose {
+  float back_arm, front_arm, held, shield;
+};
+Pose rest_pose(UnitKind kind) {
+  switch (kind) {
+    case UnitKind::Bowman: return {-10, 20, -20, 0};
+    case UnitKind::Shieldman: return {60, 20, -30, -60};
+    default: return {-10, 15, -40, 0};
+  }
+}
+
+}  // namespace
+
+int DepthLayer(float y) { return 1000 + int(std::lround(-y * 100.0f)); }
+
+GameObject& BuildUnitRig(GameObject& root, Side side, UnitKind kind, int level) {
+  level = std::clamp(level, 0, 4);
+  std::string folder = side == Side::Player ? "units/player/" : "units/enemy/";
+  GameObject& rig = point(root, "rig", {0, 0, 0});
+  Pose pose = rest_pose(kind);
+
+  part(rig, "legB", {-0.03f, 0.36f, 0}, folder, kLeg, 1, true);
+  part(rig, "legF", {0.03f, 0.36f, 0}, folder, kLeg, 2);
+  GameObject& body = part(rig, "body", {0, 0.36f, 0}, folder, kBody, 3);
+  std::string trim = "trim_" + std::to_string(level + 1) + ".svg";
+  part(body, "trim", {0, 0, 0}, folder, kBody, 4, false, trim.c_str());
+  GameObject& head = part(body, "head", {0, 0.36f, 0}, folder, kHead, 5);
+  if (level == 4) part(head, "plume", {0, 0, 0}, folder, kHead, 6, false, "head_plume.svg");
+
+  GameObject& arm_back = part(body, "armB", {-0.04f, 0.30f, 0}, folder, kArm, 0, true);
+  arm_back.transform().local_rotation = eng::Quat::from_euler_z(pose.back_arm);
+  GameObject& arm_front = part(body, "armF", {0.04f, 0.30f, 0}, folder, kArm, 8);
+  arm_front.transform().local_rotation = eng::Quat::from_euler_z(pose.front_arm);
+  GameObject& hand_back = point(arm_back, "hand", {0, -0.24f, 0});
+  GameObject& hand_front = point(arm_front, "hand", {0, -0.24f, 0});
+
+  GameObject& held = kind == UnitKind::Bowman ? part(hand_front, "weapon", {}, folder, kBow, 7)
+                                              : part(hand_front, "weapon", {}, folder, kSword, 7);
+  held.transform().local_rotation = eng::Quat::from_euler_z(pose.held);
+  if (kind == UnitKind::Shieldman) {
+    GameObject& shield = part(hand_back, "shield", {}, folder, side == Side::Player ? kPlayerShield : kEnemyShield, 10);
+    shield.transform().local_rotation = eng::Quat::from_euler_z(pose.shield);
+  }
+  return rig;
+}
+
+eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents& events) {
+  auto& anim = root.add<eng::Animator>();
+  Pose pose = rest_pose(kind);
+  const std::string legB = "rig/legB", legF = "rig/legF", body = "rig/body";
+  const std::string armB = "rig/body/armB", armF = "rig/body/armF", held = "rig/body/armF/hand/weapon";
+
+  eng::Clip idle{"idle", 1.6f, true, {}, {}};
+  idle.track(body, PoseProperty::PositionY, {{0, 0.36f}, {0.8f, 0.35f}, {1.6f, 0.36f}})
+      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.8f, pose.back_arm + 4}, {1.6f, pose.back_arm}})
+      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.8f, pose.front_arm - 4}, {1.6f, pose.front_arm}})
+      .track(legB, PoseProperty::Rotation, {{0, 0}})
+      .track(legF, PoseProperty::Rotation, {{0, 0}})
+      .track("rig", PoseProperty::Rotation, {{0, 0}});
+
+  eng::Clip walk{"walk", 0.6f, true, {}, {}};
+  walk.track(legB, PoseProperty::Rotation, {{0, 25}, {0.3f, -25}, {0.6f, 25}})
+      .track(legF, PoseProperty::Rotation, {{0, -25}, {0.3f, 25}, {0.6f, -25}})
+      .track(body, PoseProperty::PositionY, {{0, 0.36f}, {0.15f, 0.38f}, {0.3f, 0.36f}, {0.45f, 0.38f}, {0.6f, 0.36f}})
+      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm - 20}, {0.3f, pose.back_arm + 20}, {0.6f, pose.back_arm - 20}})
+      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm + 20}, {0.3f, pose.front_arm - 20}, {0.6f, pose.front_arm + 20}})
+      .track("rig", PoseProperty::Rotation, {{0, 0}});
+
+  eng::Clip attack{"attack", 0.8f, true, {}, {}};
+  if (kind == UnitKind::Bowman) {
+    // Raise the bow, draw, loose, lower.
+    attack.track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.25f, 90}, {0.6f, 90}, {0.8f, pose.front_arm}})
+        .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.25f, 95}, {0.5f, 80}, {0.6f, 95}, {0.8f, pose.back_arm}})
+        .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.25f, -90}, {0.6f, -90}, {0.8f, pose.held}});
+    if (!events.blow.empty()) attack.event(0.5f, events.blow);
+  } else {
+    // Wind up over the head, cut down, recover.
+    attack.track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.3f, 160}, {0.45f, -20}, {0.8f, pose.front_arm}})
+        .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.3f, 0}, {0.45f, -60}, {0.8f, pose.held}})
+        .track(body, PoseProperty::Rotation, {{0, 0}, {0.3f, 6}, {0.45f, -8}, {0.8f, 0}});
+    if (!events.blow.empty()) attack.event(0.45f, events.blow);
+  }
+  attack.track(legB, PoseProperty::Rotation, {{0, 8}}).track(legF, PoseProperty::Rotation, {{0, -8}});
+  attack.track("rig", PoseProperty::Rotation, {{0, 0}});
+  if (!events.attack_end.empty()) attack.event(0.79f, events.attack_end);
+
+  eng::Clip death{"death", 1.0f, false, {}, {}};
+  death.track("rig", PoseProperty::Rotation, {{0, 0}, {0.45f, 95}, {1.0f, 90}})
+      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.45f, 120}})
+      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.45f, 140}})
+      .track(legF, PoseProperty::Rotation, {{0, 0}, {0.45f, 20}});
+  if (!events.death_end.empty()) death.event(1.0f, events.death_end);
+
+  anim.add_state("idle", idle);
+  anim.add_state("walk", walk);
+  anim.add_state("attack", attack);
+  anim.add_state("death", death);
+  anim.add_transition({"", "death", {{"dead", true}}, 100, false});
+  anim.add_transition({"", "attack", {{"isAttacking", true}, {"dead", false}}, 10, false});
+  anim.add_transition({"attack", "walk", {{"isAttacking", false}, {"isMoving", true}}, 5, false});
+  anim.add_transition({"attack", "idle", {{"isAttacking", false}, {"isMoving", false}}, 5, false});
+  anim.add_transition({"idle", "walk", {{"isMoving", true}}, 1, false});
+  anim.add_transition({"walk", "idle", {{"isMoving", false}}, 1, false});
+  return anim;
+}
+
+}  // namespace sl

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace eng {
+class GameObject;
+class Animator;
+}  // namespace eng
+
+namespace sl {
+
+enum class Side { Player, Enemy };
+enum class UnitKind { Swordsman, Bowman, Shieldman };
+
+// The names the clips call at their moments; empty for none.
+struct RigEvents {
+  std::string blow;        // the strike or the shot, mid attack
+  std::string attack_end;  // end of the attack clip
+  std::string death_end = "Destroy";
+};
+
+// Builds the drawn parts of a fighter under `root` (its feet at the root's
+// position) from the side's part art, with the level shown by the trim (and the
+// plume at the top level). Returns the rig object that the clips move.
+eng::GameObject& BuildUnitRig(eng::GameObject& root, Side side, UnitKind kind, int level);
+
+// Adds the animator with the states idle, walk, attack and death, driven by the
+// flags "isMoving", "isAttacking" and "dead" ("dead" wins over every other).
+eng::Animator& AddUnitAnimator(eng::GameObject& root, UnitKind kind, const RigEvents& events);
+
+// Draw layers keep nearer fighters (lower on the field) in front of farther ones.
+int DepthLayer(float y);
+
+}  // namespace sl
