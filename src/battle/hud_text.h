@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 
 #include "platform/core/handle.h"
+#include "platform/render/render_types.h"
 
 namespace eng {
 class World;
@@ -10,22 +10,23 @@ class World;
 
 namespace sl {
 
-// The battle behaviours' view of the labels and sliders of the battle screen: a text
-// element or slider is held as the handle of the object that carries it.
-struct Colour {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  bool operator==(const Colour&) const = default;
-};
-inline constexpr Colour kRed{255, 0, 0, 255};
-inline constexpr Colour kWhite{255, 255, 255, 255};
+// The battle behaviours' view of the battle screen: a text element, slider or panel
+// is held as the handle of the object that carries it.
+inline constexpr eng::Color kRed = eng::Color::rgb(0xFF0000);
+inline constexpr eng::Color kWhite = eng::Color::rgb(0xFFFFFF);
 
 // "" when the object or its label is gone.
 std::string_view ReadLabelText(const eng::World& world, eng::ObjectHandle label);
 void WriteLabelText(eng::World& world, eng::ObjectHandle label, std::string_view text);
 void WriteLabelNumber(eng::World& world, eng::ObjectHandle label, int number);
-void TintLabel(eng::World& world, eng::ObjectHandle label, Colour colour);
+void TintLabel(eng::World& world, eng::ObjectHandle label, eng::Color colour);
 
-// The shop panel's canvas on; false when there is no panel to show.
+// The shop panel's canvas on (the tagged panel stays active so it can be found; its
+// canvas is shown); false when there is no panel to show.
 bool OpenShopPanel(eng::World& world, eng::ObjectHandle panel);
+
+// A unit button's highlight line on or off: its sprite's drawing when it is world
+// art, else the object itself (a picture of the battle screen).
+void ShowHighlight(eng::World& world, eng::ObjectHandle line, bool visible);
 
 }  // namespace sl

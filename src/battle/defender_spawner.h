@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "battle/unit_lists.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+// The deployment column at the left edge: a tap places a fighter of the selected
+// kind, at the player's upgrade level for it, at the height of the tap.
+class DefenderSpawner : public eng::Behaviour {
+ public:
+  static constexpr float kColumnX = -12.0f;
+  // Taps count over the ground band only, where units stand upright and sized.
+  static constexpr float kGroundLow = -5.3f;
+  static constexpr float kGroundHigh = -3.4f;
+
+  eng::ObjectHandle coins, energy, gems;
+  UnitList ElectricLines;
+  eng::ObjectHandle txt;
+  std::vector<eng::ObjectHandle> spawners;  // set in the scene
+  int currentActifSword = 0, currentActifBow = 0, currentActifShield = 0;
+  std::vector<eng::Template> bow, shield, sword;  // set in the scene: one per upgrade level
+  eng::ObjectHandle swordman, bowman, shieldman;  // set in the scene: the selection tokens
+  eng::ObjectHandle defender;
+  int maxFighter{};  // set in the scene
+  int currentNumberOfFighters = 0;
+
+  void Start() override;
+  void Update() override;
+  bool HandlesTap() const override { return true; }
+  void OnTap() override;
+
+  void SetDefender(eng::ObjectHandle token) { defender = token; }
+  void SpawnDefender(eng::Vec2 squar);
+  eng::Vec2 GetSquarClicked() const;
+  void DeactiveElectricLines();
+  eng::Sequence clignoton();
+
+ private:
+  // One kind's deployment: the template of the stored level, clamped to the list.
+  bool Deploy(const std::vector<eng::Template>& list, int level, int cost, eng::Vec2 squar);
+};
+
+}  // namespace sl

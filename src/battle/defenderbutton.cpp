@@ -1,0 +1,31 @@
+#include "battle/defenderbutton.h"
+
+#include "battle/defender_spawner.h"
+#include "battle/hud_text.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void Defenderbutton::OnTap() {
+  SetDefender();
+  ActiveElectricLines();
+  DeactiveElectricLines();
+}
+
+bool Defenderbutton::Invoke(std::string_view operation) {
+  if (operation != "OnTap") return false;
+  OnTap();
+  return true;
+}
+
+void Defenderbutton::SetDefender() {
+  if (auto* spawner = world().find_first<DefenderSpawner>()) spawner->SetDefender(defenderToken);
+}
+
+void Defenderbutton::ActiveElectricLines() { ShowHighlight(world(), electricLine, true); }
+
+void Defenderbutton::DeactiveElectricLines() {
+  for (eng::ObjectHandle line : otherElectricLine) ShowHighlight(world(), line, false);
+}
+
+}  // namespace sl

@@ -1,0 +1,51 @@
+#include "camera/zomm_in_and_out.h"
+
+#include "camera/pan_zoom.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+
+namespace sl {
+
+void ZommInAndOut::Update() {
+  if (zoomedOut) {
+    transform().set_position(zoomOutCoord);
+    HoldStill();
+  }
+}
+
+bool ZommInAndOut::Invoke(std::string_view operation) {
+  if (operation == "ZoomOut") ZoomOut();
+  else if (operation == "ZoomIn") ZoomIn();
+  else if (operation == "AdjustZoom") AdjustZoom();
+  else return false;
+  return true;
+}
+
+void ZommInAndOut::HoldStill() {
+  if (auto* body = object().get<eng::RigidBody>()) body->set_velocity({0, 0});
+}
+
+void ZommInAndOut::ZoomOut() {
+  HoldStill();
+  if (auto* pan = object().get<PanZoom>()) pan->enabled = false;
+  if (auto* camera = object().get<eng::Camera>()) camera->half_height = kZoomedOutHalfHeight;
+  transform().set_position(zoomOutCoord);
+  zoommedIn = false;
+  zoomedOut = true;
+}
+
+void ZommInAndOut::ZoomIn() {
+  if (auto* camera = object().get<eng::Camera>()) camera->half_height = kZoomedInHalfHeight;
+  transform().set_position(zoomInCoord);
+  if (auto* pan = object().get<PanZoom>()) pan->enabled = true;
+  zoommedIn = true;
+  zoomedOut = false;
+}
+
+void ZommInAndOut::AdjustZoom() {
+  if (zoommedIn) ZoomOut();
+  else if (zoomedOut) ZoomIn();
+}
+
+}  // namespace sl
