@@ -44,7 +44,7 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
 
   constexpr float kHillsH = 4.2f, kHillsW = kHillsH * 3840.0f / 600.0f;
   for (int i = -1; i <= 1; ++i)
-    Scenery(w, "hills", "background/hills.svg", {float(i) * kHillsW, kGroundArtTop + 0.6f, 5}, {kHillsW, kHillsH},
+    Scenery(w, "hills", "background/hills.svg", {float(i) * kHillsW, -3.1f, 5}, {kHillsW, kHillsH},
             {0.5f, 1.0f}, kHillsLayer);
   for (int i = -2; i <= 2; ++i)
     Scenery(w, "ground", "background/ground.svg", {float(i) * kGroundW, kGroundArtTop, 1}, {kGroundW, kGroundH},
