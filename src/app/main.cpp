@@ -7,6 +7,8 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/prefs_command.h"
+#include "app/screenshot.h"
+#include "app/window_app.h"
 #include "platform/persistence/kv_store.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
     return 1;
   }
-  if (options.mode == sl::AppOptions::Mode::Headless) return sl::RunHeadless(session, options);
-  std::fprintf(stderr, "siegeline: the window program is not built yet; use --headless\n");
-  return 1;
+  if (options.mode == sl::AppOptions::Mode::Headless)
+    return options.screenshot.empty() ? sl::RunHeadless(session, options) : sl::RunScreenshot(session, options);
+  return sl::RunWindow(session, options);
 }

@@ -1,0 +1,75 @@
+#include "app/window_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/render_options.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/renderer.h"
+
+namespace sl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a frame should last when nothing else paces it: 60 Hz, about 10 Hz
+// without focus, 30 Hz while the game is paused (real-time panels still move).
+double frame_budget(bool focus, bool paused) {
+  if (!focus) return 1.0 / 10.0;
+  return paused ? 1.0 / 30.0 : 1.0 / 60.0;
+}
+
+}  // namespace
+
+int RunWindow(GameSession& session, const AppOptions& options) {
+  eng::World& world = session.world();
+  if (!world.has_scene(options.scene)) {
+    std::fprintf(stderr, "siegeline: there is no scene %d\n", options.scene);
+    return 2;
+  }
+  eng::RendererOptions ro = GameRendererOptions();
+  ro.width = 1280;
+  ro.height = 720;
+  std::string error;
+  auto renderer = eng::Renderer::create_window(ro, error);
+  if (!renderer) {
+    std::fprintf(stderr, "siegeline: %s\n", error.c_str());
+    return 1;
+  }
+  renderer->attach(world);
+  eng::SdlInput input;
+  input.attach(renderer->sdl_window(), renderer->sdl_renderer());
+  world.read_input = [&](eng::World& w) {
+    input.pump(w);
+    if (w.input().key_down(eng::Key::F11)) renderer->toggle_fullscreen();
+  };
+  if (!session.notice().empty()) renderer->show_notice(session.notice());
+  world.load_scene_now(options.scene);
+
+  // The clock is the window program's alone: game code reads the world's time.
+  Clock::time_point last = Clock::now();
+  float dt = eng::Time::kFixedStep;
+  while (true) {
+    Clock::time_point begun = Clock::now();
+    world.frame(dt);
+    if (world.input().quit || world.quit_requested()) break;
+    bool focus = input.has_focus();
+    bool paused = world.time_scale() == 0;
+    // Vsync paces a focused, running game; otherwise sleep out the budget.
+    if (!renderer->vsync() || !focus || paused) {
+      double budget = frame_budget(focus, paused);
+      double spent = std::chrono::duration<double>(Clock::now() - begun).count();
+      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+    Clock::time_point now = Clock::now();
+    dt = float(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  world.read_input = nullptr;
+  renderer->detach(world);
+  return 0;
+}
+
+}  // namespace sl

@@ -1,0 +1,142 @@
+#include "platform/render/art_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/render/svg_size.h"
+
+namespace eng {
+
+namespace {
+
+uint64_t fnv1a(std::string_view bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool read_file(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+}  // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path art_dir, std::filesystem::path disk_dir, int max_side)
+    : renderer_(renderer), art_dir_(std::move(art_dir)), disk_dir_(std::move(disk_dir)), max_side_(max_side) {
+  if (!disk_dir_.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(disk_dir_, ec);
+    if (ec) disk_dir_.clear();  // no cache folder: rasterise every start
+  }
+}
+
+ArtCache::~ArtCache() { clear_textures(); }
+
+void ArtCache::clear_textures() {
+  for (auto& [path, e] : entries_) {
+    if (e.art.texture) SDL_DestroyTexture(e.art.texture);
+    e.art = {};
+  }
+}
+
+int ArtCache::quantise(float px) {
+  // Steps of a quarter octave from 8 px: a texture is never more than 19 % too large.
+  if (!(px > 8)) return 8;
+  float k = std::ceil(4.0f * std::log2(px / 8.0f) - 1e-4f);
+  return int(std::lround(8.0f * std::exp2(k / 4.0f)));
+}
+
+ArtCache::Entry& ArtCache::entry(std::string_view path) {
+  auto it = entries_.find(path);
+  if (it == entries_.end()) it = entries_.emplace(std::string(path), Entry{}).first;
+  Entry& e = it->second;
+  if (!e.loaded) {
+    e.loaded = true;
+    auto size = read_file(art_dir_ / std::string(path), e.bytes) ? svg_size(e.bytes) : std::nullopt;
+    if (!size) {
+      e.missing = true;
+      std::fprintf(stderr, "art: cannot read %.*s\n", int(path.size()), path.data());
+    } else {
+      e.natural = *size;
+      e.hash = fnv1a(e.bytes);
+    }
+  }
+  return e;
+}
+
+Vec2 ArtCache::natural_size(std::string_view path) { return entry(path).natural; }
+
+const ArtCache::Art* ArtCache::get(std::string_view path, float w, float h) {
+  Entry& e = entry(path);
+  if (e.missing) return nullptr;
+  float aspect = e.natural.x / e.natural.y;
+  float need = std::max(h, w / aspect);
+  int height = quantise(need);
+  int cap = int(float(max_side_) / std::max(1.0f, aspect));
+  if (height > cap) height = std::max(1, cap);
+  if (e.art.texture && e.art.height >= height) return &e.art;
+  if (!build(e, path, height) && !e.art.texture) return nullptr;
+  return &e.art;
+}
+
+bool ArtCache::build(Entry& e, std::string_view path, int height) {
+  SDL_Surface* surface = nullptr;
+  std::filesystem::path file;
+  if (!disk_dir_.empty()) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx_%d.png", static_cast<unsigned long long>(e.hash), height);
+    file = disk_dir_ / name;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      surface = IMG_Load(file.c_str());
+      if (surface && surface->h != height) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+      }
+      if (surface) ++disk_loads_;
+    }
+  }
+  if (!surface) {
+    SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
+    surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+      std::fprintf(stderr, "art: cannot draw %.*s: %s\n", int(path.size()), path.data(), IMG_GetError());
+      return false;
+    }
+    ++rasterisations_;
+    if (!file.empty()) {
+      // Written aside and renamed, so a second game never reads half a file.
+      std::filesystem::path tmp = file;
+      tmp += ".tmp" + std::to_string(SDL_GetTicks64());
+      std::error_code ec;
+      if (IMG_SavePNG(surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, file, ec);
+      if (ec) std::filesystem::remove(tmp, ec);
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  int tw = surface->w, th = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (e.art.texture) SDL_DestroyTexture(e.art.texture);
+  e.art = {texture, tw, th};
+  return true;
+}
+
+}  // namespace eng

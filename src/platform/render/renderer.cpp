@@ -1,0 +1,186 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/painter.h"
+#include "platform/render/renderer_impl.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_draw.h"
+
+namespace eng {
+
+Renderer::Renderer() : impl_(std::make_unique<RendererImpl>()) {}
+
+Renderer::~Renderer() {
+  // Textures belong to the SDL renderer: free them first.
+  impl_->art.reset();
+  impl_->text.reset();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->target) SDL_FreeSurface(impl_->target);
+  if (impl_->window) {
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+std::unique_ptr<Renderer> Renderer::create_window(const RendererOptions& options, std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  RendererImpl& m = *r->impl_;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start video: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  uint32_t flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  m.renderer = SDL_CreateRenderer(m.window, -1, flags);
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+  if (!m.renderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(m.renderer, &info) == 0) m.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (!r->init_caches(options, error)) return nullptr;
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::create_offscreen(const RendererOptions& options, std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  RendererImpl& m = *r->impl_;
+  // A software renderer on a plain surface: no video driver, nothing leaks.
+  m.target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!m.target) {
+    error = std::string("cannot make a frame: ") + SDL_GetError();
+    return nullptr;
+  }
+  m.renderer = SDL_CreateSoftwareRenderer(m.target);
+  if (!m.renderer) {
+    error = std::string("cannot draw offscreen: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!r->init_caches(options, error)) return nullptr;
+  return r;
+}
+
+bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*/) {
+  RendererImpl& m = *impl_;
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  int max_side = 4096;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.max_texture_width > 0)
+    max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
+  m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", options.cache_dir, max_side);
+  m.text = std::make_unique<TextCache>(m.renderer, options.asset_dir / "fonts");
+  SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
+  return true;
+}
+
+void Renderer::attach(World& world) {
+  world.provide<Renderer>(this);
+  world.draw = [this](World& w) {
+    render(w);
+    present();
+  };
+  sync_viewport(world);
+}
+
+void Renderer::detach(World& world) {
+  if (world.service<Renderer>() == this) world.provide<Renderer>(nullptr);
+  world.draw = nullptr;
+}
+
+Viewport Renderer::output_size() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return {w, h};
+}
+
+void Renderer::sync_viewport(World& world) {
+  Viewport vp = output_size();
+  if (vp.width > 0 && vp.height > 0) {
+    impl_->width = vp.width;
+    impl_->height = vp.height;
+    world.viewport() = vp;
+  }
+}
+
+void Renderer::render(World& world) {
+  RendererImpl& m = *impl_;
+  sync_viewport(world);
+  m.sprites_drawn = m.draw_calls = 0;
+  Camera* camera = main_camera(world);
+  Color bg = camera ? camera->background : Color::rgb(0x1E1A24);
+  SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(m.renderer);
+  if (camera) draw_sprites(world, m, *camera);
+  Painter painter(m);
+  ui::draw_ui(world, painter);
+  if (!m.notice.empty()) {
+    float s = float(m.height) / 1080.0f;
+    Rect strip{0, 0, float(m.width), 64 * s};
+    painter.fill(strip, Color::rgb(0x1E1A24, 220));
+    painter.text(m.notice, strip, int(30 * s), true, Color::rgb(0xFFFFFF));
+    m.notice_left -= world.time().unscaled_delta_time;
+    if (m.notice_left <= 0) m.notice.clear();
+  }
+  m.text->end_frame();
+}
+
+void Renderer::present() {
+  if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+bool Renderer::save_png(const std::string& path) {
+  RendererImpl& m = *impl_;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, m.width, m.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  // The frame is opaque, whatever the blending left in its alpha.
+  if (ok) SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+  if (ok) {
+    auto* px = static_cast<uint32_t*>(shot->pixels);
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x) px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+  }
+  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+void Renderer::toggle_fullscreen() {
+  RendererImpl& m = *impl_;
+  if (!m.window) return;
+  m.fullscreen = !m.fullscreen;
+  SDL_SetWindowFullscreen(m.window, m.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Renderer::fullscreen() const { return impl_->fullscreen; }
+bool Renderer::vsync() const { return impl_->vsync; }
+bool Renderer::offscreen() const { return impl_->window == nullptr; }
+
+void Renderer::show_notice(std::string text, float seconds) {
+  impl_->notice = std::move(text);
+  impl_->notice_left = seconds;
+}
+
+ArtCache& Renderer::art() { return *impl_->art; }
+TextCache& Renderer::text() { return *impl_->text; }
+SDL_Window* Renderer::sdl_window() const { return impl_->window; }
+SDL_Renderer* Renderer::sdl_renderer() const { return impl_->renderer; }
+int Renderer::sprites_drawn() const { return impl_->sprites_drawn; }
+int Renderer::draw_calls() const { return impl_->draw_calls; }
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/input_state.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class World;
+class ArtCache;
+class TextCache;
+struct RendererImpl;
+
+struct RendererOptions {
+  std::filesystem::path asset_dir;  // holds art/ and fonts/
+  std::filesystem::path cache_dir;  // rasterised art between starts; empty: none
+  std::string title = "Siegeline";
+  int width = 1920, height = 1080;  // the window's first size, or the offscreen frame
+  bool vsync = true;
+};
+
+// Draws a world: sprites through the main camera, then the UI canvases, then
+// a one-line notice. Either a resizable HiDPI window or an offscreen frame.
+class Renderer {
+ public:
+  static std::unique_ptr<Renderer> create_window(const RendererOptions& options, std::string& error);
+  static std::unique_ptr<Renderer> create_offscreen(const RendererOptions& options, std::string& error);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Becomes the world's drawing step (render, then present) and its service;
+  // the world's viewport follows the output size.
+  void attach(World& world);
+  void detach(World& world);
+
+  // Clears and draws the whole frame, without presenting it.
+  void render(World& world);
+  void present();
+  // Writes what was drawn last (read back before presenting) as a PNG.
+  bool save_png(const std::string& path);
+
+  // Output pixels: on HiDPI screens more than the window's size.
+  Viewport output_size() const;
+  void sync_viewport(World& world);
+  void toggle_fullscreen();
+  bool fullscreen() const;
+  bool vsync() const;
+  bool offscreen() const;
+
+  // A line shown at the top of the screen for `seconds` of real time.
+  void show_notice(std::string text, float seconds = 6);
+
+  ArtCache& art();
+  TextCache& text();
+  // For the input reader, which scales window points to output pixels.
+  SDL_Window* sdl_window() const;
+  SDL_Renderer* sdl_renderer() const;
+
+  // What the last frame drew.
+  int sprites_drawn() const;
+  int draw_calls() const;
+
+ private:
+  Renderer();
+  bool init_caches(const RendererOptions& options, std::string& error);
+  std::unique_ptr<RendererImpl> impl_;
+};
+
+}  // namespace eng

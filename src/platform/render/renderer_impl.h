@@ -1,0 +1,37 @@
+#pragma once
+// Inside the render module only: the SDL objects behind a Renderer.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/art_cache.h"
+#include "platform/render/text_cache.h"
+
+namespace eng {
+
+struct RendererImpl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* target = nullptr;  // offscreen frame
+  std::unique_ptr<ArtCache> art;
+  std::unique_ptr<TextCache> text;
+  bool vsync = false;
+  bool fullscreen = false;
+  int width = 0, height = 0;
+  std::string notice;
+  float notice_left = 0;
+  int sprites_drawn = 0;
+  int draw_calls = 0;
+
+  void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+  }
+  void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
+    SDL_RenderCopyF(renderer, t, src, &dst);
+    ++draw_calls;
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/ui/widget.h"
+
+namespace eng {
+
+// Fires `on_click` when the pointer is released over the button it went down
+// on. Its tap area grows to the minimum touch target.
+class Button : public Widget {
+ public:
+  Button() { raycast_target = true; }
+  explicit Button(std::string label, std::function<void()> click = {}) : Button() {
+    text = std::move(label);
+    on_click = std::move(click);
+  }
+  std::function<void()> on_click;
+  bool interactable = true;  // a disabled button is dimmed and still takes the tap
+
+  std::string text;
+  float text_size = 40;
+  Color text_color = Color::rgb(0x2A1E14);
+  bool bold = true;
+  std::string icon;  // drawn in the face, aspect kept (left of the text when both)
+  Color icon_color;
+  // The face, nine-sliced; empty draws nothing (a tap area over other art).
+  std::string art = "ui/button.svg";
+  std::string pressed_art = "ui/button_pressed.svg";
+  float border = 32;
+  Color color;
+
+  bool tappable() const override { return true; }
+  Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
+  void draw(Painter& painter, Rect rect, float scale) override;
+  // Pressed and the pointer still over it.
+  bool shows_pressed() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/ui/ui_system.h"
+
+namespace eng {
+
+void Canvas::on_attach() { ui::UiSystem::of(world()); }
+
+}  // namespace eng

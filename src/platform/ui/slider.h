@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/ui/widget.h"
+
+namespace eng {
+
+// A value from 0 to 1 set by dragging along the rectangle.
+class Slider : public Widget {
+ public:
+  Slider() { raycast_target = true; }
+  float value = 1;
+  std::function<void(float)> on_change;
+  bool interactable = true;
+  Color track = Color::rgb(0x5E3B1B);
+  Color fill = Color::rgb(0xF2B632);
+
+  bool tappable() const override { return true; }
+  Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
+  void draw(Painter& painter, Rect rect, float scale) override;
+  // The pointer at reference x over the slider's reference rectangle.
+  void drag_to(float x, Rect rect);
+};
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "platform/ui/ui_system.h"
+
+#include <memory>
+
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+
+namespace eng::ui {
+
+UiSystem& UiSystem::of(World& world) {
+  if (auto* s = world.service<UiSystem>()) return *s;
+  auto system = std::make_shared<UiSystem>();
+  world.provide<UiSystem>(system.get());
+  world.route_ui_tap = [system](World& w) { return system->route_tap(w); };
+  world.pollers.push_back([system](World& w) { system->poll(w); });
+  return *system;
+}
+
+Vec2 UiSystem::pointer_reference(World& world) const {
+  float s = canvas_scale(world.viewport());
+  Vec2 p = world.input().pointer_pixels;
+  return s > 0 ? Vec2{p.x / s, p.y / s} : p;
+}
+
+const UiItem* UiSystem::hit(World& world, Vec2 point) {
+  collect_ui(world, items_);
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (!it->widget) return &*it;  // a modal canvas
+    if (it->widget->tappable() && it->widget->hit_rect(it->rect).contains(point)) return &*it;
+    if (it->widget->modal) return &*it;
+  }
+  return nullptr;
+}
+
+bool UiSystem::route_tap(World& world) {
+  Vec2 p = pointer_reference(world);
+  const UiItem* item = hit(world, p);
+  if (!item) return false;
+  pressed_ = dragging_ = {};
+  pressed_over_ = false;
+  if (auto* b = dynamic_cast<Button*>(item->widget); b && b->interactable) {
+    pressed_ = b->object().handle();
+    pressed_over_ = true;
+  } else if (auto* s = dynamic_cast<Slider*>(item->widget); s && s->interactable) {
+    dragging_ = s->object().handle();
+    s->drag_to(p.x, item->rect);
+  }
+  // Down and up in one frame: a whole tap.
+  if (world.input().pointer_up) {
+    release(world);
+    dragging_ = {};
+  }
+  return true;
+}
+
+void UiSystem::poll(World& world) {
+  const InputState& in = world.input();
+  if (dragging_) {
+    if (in.pointer_held || in.pointer_up) drag(world);
+    if (!in.pointer_held) dragging_ = {};
+  }
+  if (pressed_) {
+    if (in.pointer_up) {
+      release(world);
+    } else if (!in.pointer_held) {
+      pressed_ = {};  // lost without a release (focus went away)
+      pressed_over_ = false;
+    } else {
+      const UiItem* item = hit(world, pointer_reference(world));
+      pressed_over_ = item && item->widget && item->widget->object().handle() == pressed_;
+    }
+  }
+}
+
+void UiSystem::release(World& world) {
+  ObjectHandle h = pressed_;
+  pressed_ = {};
+  pressed_over_ = false;
+  // Fires only if the pressed button is still what a tap here would reach.
+  const UiItem* item = hit(world, pointer_reference(world));
+  if (!item || !item->widget || item->widget->object().handle() != h) return;
+  auto* b = dynamic_cast<Button*>(item->widget);
+  if (b && b->interactable && b->on_click) {
+    auto click = b->on_click;  // the handler may destroy the button
+    click();
+  }
+}
+
+void UiSystem::drag(World& world) {
+  GameObject* o = world.get(dragging_);
+  Slider* s = o && o->alive() ? o->get<Slider>() : nullptr;
+  auto rect = o ? reference_rect(*o, world.viewport()) : std::nullopt;
+  if (!s || !rect) {
+    dragging_ = {};
+    return;
+  }
+  s->drag_to(pointer_reference(world).x, *rect);
+}
+
+bool UiSystem::shows_pressed(const GameObject& o) const { return pressed_ && pressed_over_ && o.handle() == pressed_; }
+
+}  // namespace eng::ui

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/ui/ui_tree.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace eng::ui {
+
+// Routes the pointer through the UI: a press goes to the topmost element under
+// it (or a modal), a button fires on release over itself, a slider follows a drag.
+// One per world, made by the first canvas; the world's hooks own it.
+class UiSystem {
+ public:
+  static UiSystem& of(World& world);
+
+  // The pointer went down: true when the UI takes it (no world tap then).
+  bool route_tap(World& world);
+  // Every frame: releases and drags of what was pressed in an earlier frame.
+  void poll(World& world);
+
+  // What a tap at this reference point would reach: a tappable element or a
+  // modal; null when the tap falls through to the world.
+  const UiItem* hit(World& world, Vec2 point);
+  bool shows_pressed(const GameObject& o) const;
+  Vec2 pointer_reference(World& world) const;
+
+ private:
+  void release(World& world);
+  void drag(World& world);
+  std::vector<UiItem> items_;
+  ObjectHandle pressed_;
+  ObjectHandle dragging_;
+  bool pressed_over_ = false;
+};
+
+}  // namespace eng::ui
