@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/audio/synth.h"
+
+// The game's short sounds, each made from a few oscillators, noise and filters.
+namespace eng::synth {
+
+Samples sword_clash();
+Samples bow_twang();
+Samples arrow_hit();
+Samples shield_block();
+Samples unit_death();
+Samples tower_hit();
+Samples tower_fall();
+Samples button_click();
+Samples coin();
+Samples star();
+Samples fireball_whoosh();
+Samples dragon_roar(float base_hz, double seconds);
+Samples battle_horn();
+Samples win_fanfare();
+Samples loss_sting();
+
+}  // namespace eng::synth

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio_backend.h"
+
+namespace eng {
+
+class ClipLibrary;
+
+// Sound through SDL2_mixer. With no sound device it falls back to SDL's dummy
+// driver, and failing that plays nothing: the game never fails for lack of audio.
+class MixerAudio : public AudioBackend {
+ public:
+  // Opens the device and loads every clip of the library (converted to the
+  // device's format; the mixer keeps its own copies).
+  explicit MixerAudio(const ClipLibrary& clips);
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  VoiceId play(const PlayRequest& request) override;
+  void stop(VoiceId voice) override;
+  bool playing(VoiceId voice) const override;
+  void set_volume(VoiceId voice, float volume) override;
+  void set_master_volume(AudioChannel channel, float volume) override;
+  float master_volume(AudioChannel channel) const override;
+  void set_heard(bool heard) override;
+  bool heard() const override;
+
+  // The SDL audio driver in use ("dummy" after a fallback), empty when none opened.
+  const std::string& driver() const;
+  bool open() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

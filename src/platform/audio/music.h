@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/audio/synth.h"
+
+// The looping pieces: eight bars each, rendered so the end runs into the start.
+namespace eng::synth {
+
+Samples menu_music();    // calm, D minor
+Samples map_music();     // light and walking, G major
+Samples battle_music();  // driving, A minor, with drums
+
+}  // namespace eng::synth
