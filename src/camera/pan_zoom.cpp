@@ -21,7 +21,12 @@ void PanZoom::TouchStarted() {
   // Measured through the camera as last moved, so the touched point stays under the finger.
   eng::Vec3 now;
   if (!PointerWorld(world(), now)) return;
+  float before = transform().position().x;
   MoveCame(touchStart.x - now.x);
+  // At a bound the finger slides over the field; holding on to the point first touched
+  // would keep the camera stuck until the finger came all the way back, so the drag
+  // goes on from the point under the finger now.
+  touchStart.x = now.x + (transform().position().x - before);
 }
 
 void PanZoom::MoveCame(float direction) {

@@ -5,6 +5,8 @@
 #include "battle/reload.h"
 #include "battle/stars_display.h"
 #include "battle_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 
 namespace {
 
@@ -180,6 +182,30 @@ TEST_F(Manager, DoubleSpeedTwoPressesAndPause) {
   EXPECT_FALSE(pause.active_self());
 }
 
+TEST_F(Manager, NoBoostLeftOpensTheCoinShopAndPauses) {
+  eng::GameObject& shop = w.create("coin shop");
+  shop.set_tag("Coins");
+  eng::GameObject& shopCanvas = w.create("coin shop canvas", &shop);
+  shopCanvas.add<eng::Canvas>();
+  shopCanvas.SetActive(false);
+  w.flush_awake();
+  frames(1);
+  manager.SpeedUpTime();
+  EXPECT_TRUE(shopCanvas.active_in_hierarchy());
+  EXPECT_FLOAT_EQ(w.time_scale(), 0);
+  EXPECT_EQ(prefs.GetInt(sl::keys::kDoubleTime), 0);
+  manager.resume();
+  EXPECT_FLOAT_EQ(w.time_scale(), 1);
+}
+
+TEST_F(Manager, NoPauseWithoutAPanelToResumeFrom) {
+  w.flush_awake();
+  frames(1);
+  manager.SpeedUpResourceSysteme();  // no coin shop in this scene
+  manager.Pause();                   // no pause panel either
+  EXPECT_FLOAT_EQ(w.time_scale(), 1);
+}
+
 TEST_F(Manager, DoubleIncomeTwoPressesStackAndUnwind) {
   auto& stars = w.create("stars").add<sl::StarsDisplay>();
   stars.resourceSpeed = 1;
@@ -261,6 +287,17 @@ TEST_F(Manager, SecondDragonIsRefused) {
   frames(1);
   manager.ActivateDragon(dragon);
   EXPECT_EQ(made, 2);
+}
+
+TEST_F(Manager, RewardIsReadFromTheWinPanelLabel) {
+  auto& label = w.create("reward").add<eng::Label>("150");
+  manager.txt = label.object().handle();
+  w.flush_awake();
+  frames(1);
+  EXPECT_EQ(manager.Reward, 150);
+  label.text = "40000";
+  frames(1);
+  EXPECT_EQ(manager.Reward, 0);
 }
 
 TEST(ParseReward, DecimalSixteenBitOrZero) {

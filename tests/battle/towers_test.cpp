@@ -3,7 +3,11 @@
 
 #include "battle/prefs_keys.h"
 #include "battle_fixture.h"
+#include "battle/health_bar.h"
 #include "camera/camerashake.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
+#include "platform/ui/slider.h"
 
 namespace {
 
@@ -33,6 +37,8 @@ struct Towers : sltest::BattleWorld {
   void build(float towerHealth) {
     camera = &w.create("camera");
     camera->add<sl::Camerashake>();
+    camera->add<eng::Camera>();
+    camera->add<eng::AudioSource>("battle music", 1, true);
 
     winPanel = &w.create("win panel");
     winPanel->SetActive(false);
@@ -85,6 +91,32 @@ TEST_F(Towers, StoredModeDividesStartingHealth) {
     EXPECT_FLOAT_EQ(g.GetHealth(), c.health) << "mode " << c.mode;
     EXPECT_FLOAT_EQ(d.GetHealth(), c.health) << "mode " << c.mode;
   }
+}
+
+TEST_F(Towers, HealthBarsStartFullAtTheHalvedHealthAndFollowTheTowers) {
+  prefs.SetInt(sl::keys::kTowerDivisor, 2);
+  eng::GameObject& bars = w.create("health bars");
+  eng::Slider& ours = w.create("player bar").add<eng::Slider>();
+  eng::Slider& theirs = w.create("enemy bar").add<eng::Slider>();
+  auto& bar = bars.add<sl::HealthBar>();
+  build(400);
+  bar.scrll = ours.object().handle();
+  bar.bscrll = theirs.object().handle();
+  bar.tower = playerTower->handle();
+  bar.btower = enemyTower->handle();
+  frames(1);
+  EXPECT_FLOAT_EQ(bar.health, 200);
+  EXPECT_FLOAT_EQ(ours.value, 1);
+  EXPECT_FLOAT_EQ(theirs.value, 1);
+  enemy->SetHealth(50);
+  frames(1);
+  EXPECT_FLOAT_EQ(bar.bhealth, 150);
+  EXPECT_FLOAT_EQ(theirs.value, 0.75f);
+  enemy->SetHealth(150);
+  seconds(2.1f);  // fallen and removed
+  EXPECT_FLOAT_EQ(bar.bhealth, 0);
+  EXPECT_FLOAT_EQ(theirs.value, 0);
+  EXPECT_FLOAT_EQ(ours.value, 1);
 }
 
 TEST_F(Towers, HitsOnTowerPartsReachTheTower) {
@@ -140,6 +172,7 @@ TEST_F(Towers, WinSequenceRunsOnRealTimeWhilePaused) {
   EXPECT_TRUE(enemyPart->get<eng::Animator>()->GetBool("Destroyed"));
   EXPECT_EQ(w.count_with_tag("GoodTower"), 0u);
   EXPECT_TRUE(winPanel->active_self());
+  EXPECT_FALSE(camera->get<eng::AudioSource>()->enabled());
   EXPECT_TRUE(shaking());  // raised again by the win panel
 
   w.set_time_scale(1);
