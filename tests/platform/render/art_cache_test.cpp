@@ -1,0 +1,100 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/art_cache.h"
+#include "platform/render/svg_size.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SoftwareTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SoftwareTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+fs::path fresh_dir(const char* name) {
+  fs::path d = fs::temp_directory_path() / name;
+  fs::remove_all(d);
+  return d;
+}
+
+const fs::path kArt = fs::path(SIEGELINE_ASSET_DIR) / "art";
+
+TEST(RenderArtCache, RasterisesOnlyWhenDrawnLargerAndReusesTheDiskCache) {
+  fs::path disk = fresh_dir("siegeline_art_cache_test");
+  {
+    SoftwareTarget t;
+    eng::ArtCache cache(t.renderer, kArt, disk);
+    EXPECT_EQ(cache.natural_size("ui/icons/coin.svg"), (eng::Vec2{128, 128}));
+    const auto* a = cache.get("ui/icons/coin.svg", 100, 100);
+    ASSERT_TRUE(a);
+    EXPECT_GE(a->height, 100);
+    EXPECT_EQ(cache.rasterisations(), 1);
+    cache.get("ui/icons/coin.svg", 60, 60);    // smaller: scaled down
+    cache.get("ui/icons/coin.svg", 105, 105);  // the same step
+    EXPECT_EQ(cache.rasterisations(), 1);
+    a = cache.get("ui/icons/coin.svg", 300, 300);
+    EXPECT_GE(a->height, 300);
+    // Width-driven: a wide draw of a tall part asks for enough height.
+    const auto* arm = cache.get("units/player/arm.svg", 80, 10);
+    EXPECT_GE(arm->width, 80);
+    EXPECT_EQ(cache.rasterisations(), 3);
+    EXPECT_EQ(cache.disk_loads(), 0);
+  }
+  SoftwareTarget t;
+  eng::ArtCache second(t.renderer, kArt, disk);
+  second.get("ui/icons/coin.svg", 100, 100);
+  second.get("ui/icons/coin.svg", 300, 300);
+  EXPECT_EQ(second.rasterisations(), 0);
+  EXPECT_EQ(second.disk_loads(), 2);
+  fs::remove_all(disk);
+}
+
+TEST(RenderArtCache, MissingArtDrawsNothingAndLongSidesAreCapped) {
+  SoftwareTarget t;
+  eng::ArtCache cache(t.renderer, kArt, {}, 1024);
+  EXPECT_EQ(cache.get("ui/nothing_here.svg", 50, 50), nullptr);
+  EXPECT_EQ(cache.natural_size("ui/nothing_here.svg"), (eng::Vec2{0, 0}));
+  const auto* hills = cache.get("background/hills.svg", 8000, 1250);
+  ASSERT_TRUE(hills);
+  EXPECT_LE(hills->width, 1024);
+}
+
+TEST(RenderArtCache, RasterStepsAreCloseAboveTheAskedSize) {
+  int previous = 0;
+  for (float px = 1; px < 3000; px *= 1.07f) {
+    int q = eng::ArtCache::quantise(px);
+    EXPECT_GE(q, int(px));
+    EXPECT_LE(q, std::max(8.0f, px * 1.19f + 1));
+    EXPECT_GE(q, previous);
+    previous = q;
+  }
+  EXPECT_EQ(eng::ArtCache::quantise(64), 64);
+}
+
+TEST(RenderSvgSize, ReadsTheRootSizeOrItsViewBox) {
+  struct Case {
+    const char* doc;
+    std::optional<eng::Vec2> size;
+  } cases[] = {
+      {R"(<svg xmlns="x" width="40" height="44" viewBox="0 0 40 44">)", eng::Vec2{40, 44}},
+      {R"(<?xml?><svg viewBox="0 0 3840 600" stroke-width="3">)", eng::Vec2{3840, 600}},
+      {R"(<svg width="100%" height="100%" viewBox="0,0,16,36">)", eng::Vec2{16, 36}},
+      {R"(<svg width='12px' height='8px'>)", eng::Vec2{12, 8}},
+      {R"(<svg stroke-width="2">)", std::nullopt},
+      {"not svg", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.doc);
+    EXPECT_EQ(eng::svg_size(c.doc), c.size);
+  }
+}
+
+}  // namespace
