@@ -3,14 +3,14 @@
 #include "battle/destroytower.h"
 #include "battle/tags.h"
 #include "platform/core/world.h"
-#include "units/unit_switches.h"
+#include "units/centralespeed.h"
 
 namespace sl {
 
 void defender::Start() {
   if (object().get<Destroytower>()) return;
   // The body starts where its unit stands.
-  if (auto* source = object().get_in_parent<UnitSpeedSource>())
+  if (auto* source = object().get_in_parent<Centralespeed>())
     transform().set_position(source->transform().position());
 }
 

@@ -30,8 +30,4 @@ class EnemyBowShot : public eng::Behaviour {};
 class DefenceFormation : public eng::Behaviour {};
 class OrganisedAttackFormation : public eng::Behaviour {};
 
-// The per-unit speed source (Centralespeed) derives from this: a unit's health
-// body moves to it at start, so the body begins where the unit stands.
-class UnitSpeedSource : public eng::Behaviour {};
-
 }  // namespace sl

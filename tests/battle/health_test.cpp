@@ -6,6 +6,7 @@
 #include "battle/gtower.h"
 #include "battle/spice_up.h"
 #include "battle_fixture.h"
+#include "units/centralespeed.h"
 
 namespace {
 
@@ -128,9 +129,8 @@ TEST_F(Health, RosterMarksUnitsAtZeroHealthDead) {
 }
 
 TEST_F(Health, EnemyBodyStartsAtItsUnitAndCatchesFire) {
-  struct SpeedSource : sl::UnitSpeedSource {};
   eng::GameObject& root = w.create("Apposwordman");
-  root.add<SpeedSource>();
+  root.add<sl::Centralespeed>();
   root.transform().local_position = {12, -4, 0};
   eng::GameObject& body = w.create("body", &root);
   body.transform().local_position = {0.5f, 1, 0};
