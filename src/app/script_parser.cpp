@@ -1,0 +1,242 @@
+#include "app/script_parser.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace sl {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+// Words of one line; a word in double quotes may hold spaces, \" and \\.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(trim(line)) {}
+
+  bool done() const { return rest_.empty(); }
+  const std::string& error() const { return error_; }
+
+  std::optional<std::string> next() {
+    if (rest_.empty()) return std::nullopt;
+    std::string word;
+    if (rest_.front() == '"') {
+      size_t i = 1;
+      for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+        if (rest_[i] == '\\' && i + 1 < rest_.size()) ++i;
+        word += rest_[i];
+      }
+      if (i >= rest_.size()) {
+        error_ = "a quote is not closed";
+        rest_ = {};
+        return std::nullopt;
+      }
+      rest_ = trim(rest_.substr(i + 1));
+      return word;
+    }
+    size_t end = 0;
+    while (end < rest_.size() && !std::isspace(static_cast<unsigned char>(rest_[end]))) ++end;
+    word = rest_.substr(0, end);
+    rest_ = trim(rest_.substr(end));
+    return word;
+  }
+
+  // The rest of the line as one argument: a single quoted word, or the text as written.
+  std::optional<std::string> rest() {
+    if (rest_.empty()) return std::nullopt;
+    if (rest_.front() == '"') {
+      Words copy = *this;
+      std::optional<std::string> w = copy.next();
+      if (w && copy.done()) {
+        *this = copy;
+        return w;
+      }
+      if (!copy.error().empty()) {
+        error_ = copy.error();
+        return std::nullopt;
+      }
+    }
+    std::string all(rest_);
+    rest_ = {};
+    return all;
+  }
+
+  bool starts_quoted() const { return !rest_.empty() && rest_.front() == '"'; }
+
+ private:
+  std::string_view rest_;
+  std::string error_;
+};
+
+std::optional<double> number(const std::optional<std::string>& w) {
+  if (!w || w->empty()) return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(w->c_str(), &end);
+  if (end != w->c_str() + w->size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<long> whole(const std::optional<std::string>& w) {
+  if (!w) return std::nullopt;
+  long v = 0;
+  auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), v);
+  if (ec != std::errc() || end != w->data() + w->size()) return std::nullopt;
+  return v;
+}
+
+std::optional<eng::Key> key_named(std::string name) {
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "space") return eng::Key::Space;
+  if (name == "escape" || name == "esc") return eng::Key::Escape;
+  if (name == "f11") return eng::Key::F11;
+  return std::nullopt;
+}
+
+// Fills `c` from the words after the command; an empty string when they fit.
+std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  auto point = [&](eng::Vec2& p) {
+    auto x = number(w.next());
+    auto y = number(w.next());
+    if (!x || !y) return false;
+    p = {float(*x), float(*y)};
+    return true;
+  };
+  auto duration = [&]() {
+    auto s = number(w.next());
+    if (!s || *s < 0) return false;
+    c.seconds = *s;
+    return true;
+  };
+
+  if (verb == "tap") {
+    // Two numbers are a point; anything else names an element.
+    Words probe = w;
+    auto x = number(probe.next()), y = number(probe.next());
+    if (!w.starts_quoted() && x && y && probe.done()) {
+      c.kind = K::TapPoint;
+      c.from = {float(*x), float(*y)};
+      w = probe;
+      return {};
+    }
+    c.kind = K::TapName;
+    auto name = w.rest();
+    if (!name || name->empty()) return "tap needs X Y or the name of an element";
+    c.name = *name;
+    return {};
+  }
+  if (verb == "hold") {
+    c.kind = K::Hold;
+    if (!point(c.from) || !duration()) return "hold needs X Y SECONDS";
+    return {};
+  }
+  if (verb == "drag") {
+    c.kind = K::Drag;
+    if (!point(c.from) || !point(c.to) || !duration()) return "drag needs X1 Y1 X2 Y2 SECONDS";
+    return {};
+  }
+  if (verb == "key") {
+    c.kind = K::Key;
+    auto name = w.next();
+    auto k = name ? key_named(*name) : std::nullopt;
+    if (!k) return "key needs space, escape or f11";
+    c.key = *k;
+    c.name = *name;
+    return {};
+  }
+  if (verb == "wait") {
+    c.kind = K::Wait;
+    if (!duration()) return "wait needs SECONDS (0 or more)";
+    return {};
+  }
+  if (verb == "frames") {
+    c.kind = K::Frames;
+    auto n = whole(w.next());
+    if (!n || *n < 0) return "frames needs a whole number, 0 or more";
+    c.number = *n;
+    return {};
+  }
+  if (verb == "screenshot") {
+    c.kind = K::Screenshot;
+    auto file = w.rest();
+    if (!file || file->empty()) return "screenshot needs a FILE";
+    c.text = *file;
+    return {};
+  }
+  if (verb == "expect") {
+    auto what = w.next();
+    if (what == "scene") {
+      c.kind = K::ExpectScene;
+      auto n = whole(w.next());
+      if (!n) return "expect scene needs a scene index";
+      c.number = *n;
+      return {};
+    }
+    if (what == "pref") {
+      c.kind = K::ExpectPref;
+      auto key = w.next();
+      auto value = w.rest();
+      if (!key || !value) return "expect pref needs KEY VALUE (quote a key with spaces; \"\" is empty)";
+      c.name = *key;
+      c.text = *value;
+      return {};
+    }
+    if (what == "text") {
+      c.kind = K::ExpectText;
+      auto name = w.next();
+      auto text = w.rest();
+      if (!name || !text) return "expect text needs NAME TEXT (\"\" is empty)";
+      c.name = *name;
+      c.text = *text;
+      return {};
+    }
+    if (what == "log") {
+      c.kind = K::ExpectLog;
+      auto text = w.rest();
+      if (!text || text->empty()) return "expect log needs TEXT";
+      c.text = *text;
+      return {};
+    }
+    return "expect what? scene, pref, text or log";
+  }
+  return "unknown command '" + verb + "'";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript out;
+  int number = 0;
+  for (size_t pos = 0; pos <= text.size();) {
+    size_t nl = text.find('\n', pos);
+    size_t end = nl == std::string_view::npos ? text.size() : nl;
+    std::string_view body = trim(text.substr(pos, end - pos));
+    ++number;
+    pos = end + 1;
+    if (body.empty() || body.front() == '#') continue;
+    Words words(body);
+    ScriptCommand c;
+    c.line = number;
+    c.source = std::string(body);
+    std::optional<std::string> verb = words.next();
+    std::string problem = verb ? read_arguments(*verb, words, c) : std::string();
+    if (!words.error().empty()) problem = words.error();  // the root of what went wrong
+    if (problem.empty() && !words.done()) problem = "unexpected words after the command";
+    if (!problem.empty()) {
+      out.error = "line " + std::to_string(number) + ": " + problem + ": " + c.source;
+      out.commands.clear();
+      return out;
+    }
+    out.commands.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace sl
