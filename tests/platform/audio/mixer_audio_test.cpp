@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio/audio_source.h"
 #include "platform/audio/clip_library.h"
+#include "platform/audio/world_audio.h"
+#include "platform/core/world.h"
 
 namespace eng {
 namespace {
@@ -52,6 +55,25 @@ TEST(AudioMixer, FallsBackToSilenceWithoutADevice) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The program's wiring: installed while it lives, withdrawn before the world goes,
+// so a source stopping as the world is torn down finds no stale mixer.
+TEST(AudioMixer, WorldAudioInstallsAndWithdrawsItself) {
+  World world;
+  AudioSource* source;
+  {
+    WorldAudio audio(world);
+    EXPECT_EQ(world.service<AudioBackend>(), &audio.backend());
+    GameObject& camera = world.create("camera");
+    camera.add<AudioListener>();
+    EXPECT_TRUE(audio.backend().heard());
+    source = &camera.add<AudioSource>(std::string(clip::kMenuMusic), 0.25f, true);
+    source->Play();
+    EXPECT_TRUE(source->is_playing());
+  }
+  EXPECT_EQ(world.service<AudioBackend>(), nullptr);
+  EXPECT_FALSE(source->is_playing());
 }
 
 }  // namespace

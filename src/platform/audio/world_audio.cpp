@@ -1,0 +1,19 @@
+#include "platform/audio/world_audio.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/core/world.h"
+
+namespace eng {
+
+WorldAudio::WorldAudio(World& world) : world_(world), mixer_(std::make_unique<MixerAudio>(clips_)) {
+  InstallAudio(world_, mixer_.get());
+}
+
+WorldAudio::~WorldAudio() {
+  if (world_.service<AudioBackend>() == mixer_.get()) InstallAudio(world_, nullptr);
+}
+
+AudioBackend& WorldAudio::backend() { return *mixer_; }
+
+}  // namespace eng
