@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/render_options.h"
+#include "platform/audio/world_audio.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/renderer.h"
 
@@ -39,6 +40,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     return 1;
   }
   renderer->attach(world);
+  eng::WorldAudio audio(world);
   eng::SdlInput input;
   input.attach(renderer->sdl_window(), renderer->sdl_renderer());
   world.read_input = [&](eng::World& w) {

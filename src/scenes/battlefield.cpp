@@ -1,6 +1,8 @@
 #include "scenes/battlefield.h"
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_library.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -39,6 +41,9 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   cam.add<eng::Camera>().half_height = 2.5f;
   auto& body = cam.add<eng::RigidBody>(eng::BodyType::Kinematic);
   body.set_gravity_scale(0);
+  cam.add<eng::AudioListener>();
+  auto& music = cam.add<eng::AudioSource>(std::string(eng::clip::kBattleMusic), 0.35f, true);
+  music.play_on_enable = true;
   // The sky travels with the camera; it covers the zoomed-out view at 21:9.
   Scenery(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, kSkyLayer, &cam);
 

@@ -28,9 +28,9 @@ struct LevelRow {
   float healthToSpawnOn = 0;  // 0: none
   int reinforcements = 0;     // enemy swordsmen of the reinforcement
   // Camera.
-  float cameraMinX = -8, cameraMaxX = 8;
-  eng::Vec3 zoomInCoord{-6, -2.5f, -10};
-  eng::Vec3 zoomOutCoord{0, 0, -10};
+  float cameraMinX = -9.5f, cameraMaxX = 8;
+  eng::Vec3 zoomInCoord{-9.5f, -3.9f, -10};  // shows the deployment column
+  eng::Vec3 zoomOutCoord{0, -1.2f, -10};
   int background = 0;  // scenery variant
 };
 

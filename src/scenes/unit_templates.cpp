@@ -9,7 +9,7 @@
 #include "platform/physics/physics.h"
 #include "units/centralespeed.h"
 #include "units/depth_scale.h"
-#include "units/unit_life.h"
+#include "scenes/destroy_on_cue.h"
 
 namespace sl {
 
@@ -57,7 +57,7 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     root.add<Centralespeed>().speed = stats.speed;
     BuildUnitRig(root, side, kind, level);
     AddUnitAnimator(root, kind, RigEvents{});
-    root.add<UnitLife>();
+    root.add<DestroyOnCue>();
     auto& depth = root.add<DepthScale>();
     depth.facing = player ? 1 : -1;
 

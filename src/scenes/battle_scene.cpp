@@ -1,0 +1,200 @@
+#include "scenes/battle_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/add_health.h"
+#include "battle/attackordefend.h"
+#include "battle/defender.h"
+#include "battle/defender_spawner.h"
+#include "battle/destroytower.h"
+#include "battle/dye_or_walk.h"
+#include "battle/enemy_resource_systeme.h"
+#include "battle/enemy_spawn_systeme.h"
+#include "battle/gdefender.h"
+#include "battle/gtower.h"
+#include "battle/health_bar.h"
+#include "battle/scropts_manager.h"
+#include "battle/spice_up.h"
+#include "battle/tags.h"
+#include "battle/tower.h"
+#include "camera/camerashake.h"
+#include "camera/pan_zoom.h"
+#include "camera/zomm_in_and_out.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "scenes/battle_hud.h"
+#include "scenes/battlefield.h"
+#include "scenes/effect_templates.h"
+#include "scenes/level_table.h"
+#include "scenes/unit_rig.h"
+#include "scenes/ui_build.h"
+#include "scenes/unit_templates.h"
+
+namespace sl {
+
+namespace {
+
+using eng::GameObject;
+
+std::vector<eng::Template> Levels(Side side, UnitKind kind) {
+  std::vector<eng::Template> list;
+  for (int level = 0; level < 5; ++level) list.push_back(UnitTemplate(side, kind, level));
+  return list;
+}
+
+// The part of a tower that fighters and arrows hit; every hit reaches the tower.
+void TowerTarget(eng::World& w, GameObject& tower, bool player) {
+  GameObject& target = w.create(player ? "player tower wall" : "enemy tower wall", &tower);
+  target.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
+  auto& shape = eng::Collider::Box(target, {2.2f, 5.0f}, {0, 2.5f}, true);
+  shape.category = layers::kTower;
+  shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
+                      : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
+  if (player)
+    target.add<gdefender>().bossTower = tower.handle();
+  else
+    target.add<defender>().bossTower = tower.handle();
+}
+
+GameObject& TowerObject(eng::World& w, bool player) {
+  GameObject& tower = w.create(player ? "Player Tower" : "Enemy Tower");
+  tower.transform().local_position = {player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0};
+  if (!player) tower.set_tag(std::string(tags::kGoodTower));
+  tower.add<Tower>();
+  // The trunk the fighters walk up to and strike.
+  auto& rb = tower.add<eng::RigidBody>(eng::BodyType::Kinematic);
+  rb.set_gravity_scale(0);
+  TowerTarget(w, tower, player);
+  return tower;
+}
+
+GameObject& TowerArt(eng::World& w, bool player) {
+  // Beside the tower, not under it: the fallen art stays when the tower is removed.
+  GameObject& holder = w.create(player ? "player tower parts" : "enemy tower parts");
+  holder.transform().local_position = {player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0};
+  return BuildTowerPart(w, holder, player);
+}
+
+}  // namespace
+
+void BuildBattleScene(eng::World& w, const LevelRow& row) {
+  // Scenery and camera.
+  GameObject& camera = BuildBattlefield(w, row);
+  auto& pan = camera.add<PanZoom>();
+  pan.minX = row.cameraMinX;
+  pan.maxX = row.cameraMaxX;
+  auto& zoom = camera.add<ZommInAndOut>();
+  zoom.zoommedIn = true;
+  zoom.zoomedOut = false;
+  zoom.zoomInCoord = row.zoomInCoord;
+  zoom.zoomOutCoord = row.zoomOutCoord;
+  camera.add<Camerashake>().amplitude = 0.08f;
+
+  // Selection tokens of the three kinds.
+  GameObject& tokens = w.create("selection tokens");
+  GameObject& sword_token = w.create("swordman", &tokens);
+  GameObject& bow_token = w.create("bowman", &tokens);
+  GameObject& shield_token = w.create("shieldman", &tokens);
+
+  // Match manager with the order flags; a battle starts under the attack order.
+  GameObject& manager = w.create("Match Manager");
+  auto& flags = manager.add<Attackordefend>();
+  flags.attack = true;
+  flags.defend = false;
+  flags.organisedAttack = false;
+  auto& sm = manager.add<ScroptsManager>();
+  sm.medal = "bronze";
+  sm.inMap = false;
+  sm._XP = row.xp;
+  sm.levelIndex = row.levelIndex;
+  manager.add<DyeOrWalk>();
+
+  // Deployment column at the left edge.
+  GameObject& column = w.create("Deployment Column");
+  column.transform().local_position = {kDeployX, (kGroundTop + kGroundBottom) * 0.5f, 0};
+  auto& lane = column.add<eng::Sprite>("effects/deploy_lane.svg", eng::Vec2{1.3f, kGroundTop - kGroundBottom + 0.3f});
+  lane.layer = DepthLayer(kGroundTop) - 1;
+  auto& tap_area = eng::Collider::Box(column, {1.6f, kGroundTop - kGroundBottom}, {}, true);
+  tap_area.category = layers::kScreen;
+  tap_area.mask = 0;  // taps only: it meets nothing
+  auto& spawner = column.add<DefenderSpawner>();
+  spawner.maxFighter = row.maxFighter;
+  spawner.sword = Levels(Side::Player, UnitKind::Swordsman);
+  spawner.bow = Levels(Side::Player, UnitKind::Bowman);
+  spawner.shield = Levels(Side::Player, UnitKind::Shieldman);
+  spawner.swordman = sword_token.handle();
+  spawner.bowman = bow_token.handle();
+  spawner.shieldman = shield_token.handle();
+
+  // Enemy income, clock and spawning; it stands until the player leaves.
+  GameObject& enemy = w.create("Enemy Systems");
+  auto& income = enemy.add<EnemyResourceSysteme>();
+  income.difficultyBase = row.difficultyBase;
+  income.resourceSpeed = row.enemyResourceSpeed;
+  auto& spawn = enemy.add<EnemySpawnSysteme>();
+  spawn.efficiency = row.efficiency;
+  spawn.sword = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
+  spawn.bow = UnitTemplate(Side::Enemy, UnitKind::Bowman, 0);
+  spawn.shield = UnitTemplate(Side::Enemy, UnitKind::Shieldman, 0);
+
+  // Towers and their drawn parts.
+  GameObject& player_tower = TowerObject(w, true);
+  GameObject& enemy_tower = TowerObject(w, false);
+  GameObject& player_art = TowerArt(w, true);
+  GameObject& enemy_art = TowerArt(w, false);
+
+  BattleObjects objects{manager.handle(), column.handle(), camera.handle(), sword_token.handle(), bow_token.handle(),
+                        shield_token.handle()};
+  BattleScreen screen = BuildBattleScreen(w, row, objects);
+  sm.txt = screen.rewardLabel;
+  sm.PauseMenu = screen.pausePanel;
+
+  auto& gt = player_tower.add<Gtower>();
+  gt.health = row.playerTowerHealth;
+  gt.towers = {player_art.handle()};
+  gt.smoke = SmokeTemplate();
+  gt.winCanvas = screen.winPanel;
+  auto& dt = enemy_tower.add<Destroytower>();
+  dt.health = row.enemyTowerHealth;
+  dt.towers = {enemy_art.handle()};
+  dt.smoke = SmokeTemplate();
+  dt.otherTower = player_tower.handle();
+  dt.looseCanvas = screen.lossPanel;
+
+  if (GameObject* hud = w.find_by_name("HUD"))
+    if (auto* bars = hud->get<HealthBar>()) {
+      bars->tower = player_tower.handle();
+      bars->btower = enemy_tower.handle();
+    }
+
+  if (row.objectifTime > 0) {
+    auto& add = w.create("Tower Repairs").add<AddHealth>();
+    add.objectifTime = row.objectifTime;
+    add.HowMuchToAddG = row.howMuchToAddG;
+    add.HowMuchToAddB = row.howMuchToAddB;
+    add.bossTower = player_tower.handle();
+    add.badTower = enemy_tower.handle();
+    add.health = row.addHealthThresholdG;
+    add.badHealth = row.addHealthThresholdB;
+  }
+  if (row.healthToSpawnOn > 0 && row.reinforcements > 0) {
+    GameObject& reinforce = w.create("Reinforcements");
+    auto& spice = reinforce.add<SpiceUp>();
+    spice.bosstower = enemy_tower.handle();
+    spice.healthToSpawnOn = row.healthToSpawnOn;
+    spice.ObjectToSpawn = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
+    for (int i = 0; i < row.reinforcements; ++i)
+      spice.placesToSpawn.push_back({12.0f + 0.4f * float(i % 2), kGroundTop - 0.3f - 1.4f * float(i) / float(row.reinforcements), 0});
+    // The warning sign over the enemy tower.
+    GameObject& warn = ui::Canvas(w, "reinforcement warning", 5);
+    auto& sign = ui::Picture(warn, "warning", "ui/icons/legion.svg", {0.5f, 0}, {140, 140}, {0, 120});
+    (void)sign;
+    warn.SetActive(false);
+    spice.warning = warn.handle();
+  }
+}
+
+}  // namespace sl
