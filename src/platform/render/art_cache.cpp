@@ -49,6 +49,7 @@ ArtCache::~ArtCache() { clear_textures(); }
 void ArtCache::clear_textures() {
   for (auto& [path, e] : entries_) {
     if (e.art.texture) SDL_DestroyTexture(e.art.texture);
+    if (e.art.pixels) SDL_FreeSurface(e.art.pixels);
     e.art = {};
   }
 }
@@ -128,14 +129,36 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
       if (ec) std::filesystem::remove(tmp, ec);
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  int tw = surface->w, th = surface->h;
+  // The target's own format: SDL's software blits are twice as fast without a conversion.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
-  if (!texture) return false;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!argb) return false;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  int tw = argb->w, th = argb->h;
+  // Opaque inside its outermost ring of pixels (which the rasteriser smooths):
+  // a full-screen background is then copied without blending.
+  bool opaque = true;
+  for (int y = 1; y + 1 < th && opaque; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 1; x + 1 < tw; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  if (!keep_pixels) {
+    SDL_FreeSurface(argb);
+    argb = nullptr;
+  }
+  if (!texture) {
+    if (argb) SDL_FreeSurface(argb);
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   if (e.art.texture) SDL_DestroyTexture(e.art.texture);
-  e.art = {texture, tw, th};
+  if (e.art.pixels) SDL_FreeSurface(e.art.pixels);
+  e.art = {texture, tw, th, argb, opaque};
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/string_hash.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -22,6 +23,8 @@ class ArtCache {
   struct Art {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels of the texture
+    SDL_Surface* pixels = nullptr;  // kept with `keep_pixels`: ARGB8888, straight alpha
+    bool opaque = false;  // no transparent pixel: copied without blending
   };
 
   // `disk_dir` empty: no disk cache.
@@ -29,6 +32,9 @@ class ArtCache {
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
+
+  // Keeps a CPU copy of each raster, for drawing that transforms pixels itself.
+  bool keep_pixels = false;
 
   // The art file's own size in pixels; {0, 0} when the file is missing.
   Vec2 natural_size(std::string_view path);

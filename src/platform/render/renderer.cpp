@@ -18,6 +18,7 @@ Renderer::Renderer() : impl_(std::make_unique<RendererImpl>()) {}
 
 Renderer::~Renderer() {
   // Textures belong to the SDL renderer: free them first.
+  impl_->baker.reset();
   impl_->art.reset();
   impl_->text.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -84,6 +85,10 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
     max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
   m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", options.cache_dir, max_side);
   m.text = std::make_unique<TextCache>(m.renderer, options.asset_dir / "fonts");
+  if (SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    m.art->keep_pixels = true;
+    m.baker = std::make_unique<SpriteBaker>(m.renderer);
+  }
   SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
   return true;
 }
@@ -137,6 +142,7 @@ void Renderer::render(World& world) {
     if (m.notice_left <= 0) m.notice.clear();
   }
   m.text->end_frame();
+  if (m.baker) m.baker->end_frame();
 }
 
 void Renderer::present() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/art_cache.h"
+#include "platform/render/sprite_baker.h"
 #include "platform/render/text_cache.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ struct RendererImpl {
   SDL_Surface* target = nullptr;  // offscreen frame
   std::unique_ptr<ArtCache> art;
   std::unique_ptr<TextCache> text;
+  std::unique_ptr<SpriteBaker> baker;  // software renderers only
   bool vsync = false;
   bool fullscreen = false;
   int width = 0, height = 0;

@@ -13,6 +13,9 @@ namespace eng {
 
 namespace {
 
+// Larger sprites (backgrounds) are scaled by SDL: baking them at every zoom step would stall.
+constexpr float kBakeLimit = 512;
+
 struct Keyed {
   int layer, order;
   float z;
@@ -45,6 +48,19 @@ int wrap_spans(float offset, int tex, float x, float w, int src[2][2], float dst
   src[0][0] = cut, src[0][1] = tex - cut, dst[0][0] = x, dst[0][1] = first;
   src[1][0] = 0, src[1][1] = cut, dst[1][0] = x + first, dst[1][1] = w - first;
   return 2;
+}
+
+// A scrolled picture wraps around inside its rectangle: two blits a scrolled axis.
+void draw_wrapped(RendererImpl& impl, const ArtCache::Art& art, const SDL_FRect& dst, Vec2 offset) {
+  int sx[2][2], sy[2][2];
+  float dx[2][2], dy[2][2];
+  int nx = wrap_spans(offset.x, art.width, dst.x, dst.w, sx, dx);
+  int ny = wrap_spans(offset.y, art.height, dst.y, dst.h, sy, dy);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      SDL_Rect src{sx[i][0], sy[j][0], sx[i][1], sy[j][1]};
+      impl.copy(art.texture, &src, {dx[i][0], dy[j][0], dx[i][1], dy[j][1]});
+    }
 }
 
 }  // namespace
@@ -95,19 +111,37 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
     SDL_FRect dst{at.x - cx, at.y - cy, w, h};
     // Counter-clockwise in the world is clockwise on a y-down screen.
     float angle = -s->transform().rotation().euler_z();
-    impl.tint(art->texture, s->color);
     ++impl.sprites_drawn;
+    bool scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
+    if (impl.baker && !scrolled && std::max(w, h) <= kBakeLimit) {
+      if (auto* baked = impl.baker->get(*art, w, h, s->pivot.x, s->pivot.y, angle, flip_x, flip_y)) {
+        impl.tint(baked->texture, s->color);
+        // Whole pixels: a plain copy, the software renderer's fast path.
+        impl.copy(baked->texture, nullptr,
+                  {std::round(at.x - baked->pivot_x), std::round(at.y - baked->pivot_y), float(baked->width),
+                   float(baked->height)});
+        continue;
+      }
+    }
     bool straight = std::fabs(angle) < 0.01f && !flip_x && !flip_y;
-    if (straight && (s->texture_offset.x != 0 || s->texture_offset.y != 0)) {
-      int sx[2][2], sy[2][2];
-      float dx[2][2], dy[2][2];
-      int nx = wrap_spans(s->texture_offset.x, art->width, dst.x, dst.w, sx, dx);
-      int ny = wrap_spans(s->texture_offset.y, art->height, dst.y, dst.h, sy, dy);
-      for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-          SDL_Rect src{sx[i][0], sy[j][0], sx[i][1], sy[j][1]};
-          impl.copy(art->texture, &src, {dx[i][0], dy[j][0], dx[i][1], dy[j][1]});
-        }
+    if (impl.baker && straight) {
+      // Large and upright: resampled once to its drawn size, then copied 1:1.
+      SDL_FRect px{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+      if (auto* r = impl.baker->resized(*art, int(px.w), int(px.h))) {
+        ArtCache::Art exact{r->texture, r->width, r->height, nullptr, art->opaque};
+        impl.tint(exact.texture, s->color);
+        if (exact.opaque)
+          SDL_SetTextureBlendMode(exact.texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (scrolled) draw_wrapped(impl, exact, px, s->texture_offset);
+        else impl.copy(exact.texture, nullptr, px);
+        continue;
+      }
+    }
+    impl.tint(art->texture, s->color);
+    // An opaque picture is copied without blending, unless it is faded.
+    if (art->opaque) SDL_SetTextureBlendMode(art->texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (straight && scrolled) {
+      draw_wrapped(impl, *art, dst, s->texture_offset);
     } else if (straight) {
       impl.copy(art->texture, nullptr, dst);
     } else {

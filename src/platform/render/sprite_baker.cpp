@@ -1,0 +1,162 @@
+#include "platform/render/sprite_baker.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+constexpr float kSizeStep = 1.02f;
+constexpr float kAngleStep = 2.0f;
+constexpr uint64_t kKeepFrames = 180;
+
+// Straight-alpha bilinear sample of an ARGB8888 surface at texel coordinates.
+uint32_t sample(const SDL_Surface* s, float u, float v) {
+  u -= 0.5f;
+  v -= 0.5f;
+  int x0 = int(std::floor(u)), y0 = int(std::floor(v));
+  float fx = u - float(x0), fy = v - float(y0);
+  const int pitch = s->pitch / 4;
+  const auto* px = static_cast<const uint32_t*>(s->pixels);
+  float acc_a = 0, acc_r = 0, acc_g = 0, acc_b = 0;
+  for (int j = 0; j < 2; ++j) {
+    int y = y0 + j;
+    if (y < 0 || y >= s->h) continue;
+    float wy = j ? fy : 1 - fy;
+    for (int i = 0; i < 2; ++i) {
+      int x = x0 + i;
+      if (x < 0 || x >= s->w) continue;
+      uint32_t c = px[y * pitch + x];
+      float a = float(c >> 24) * wy * (i ? fx : 1 - fx);
+      acc_a += a;
+      acc_r += a * float((c >> 16) & 0xFF);
+      acc_g += a * float((c >> 8) & 0xFF);
+      acc_b += a * float(c & 0xFF);
+    }
+  }
+  if (acc_a < 0.5f) return 0;
+  auto ch = [&](float v) { return uint32_t(std::clamp(v / acc_a + 0.5f, 0.0f, 255.0f)); };
+  return (uint32_t(std::min(255.0f, acc_a + 0.5f)) << 24) | (ch(acc_r) << 16) | (ch(acc_g) << 8) | ch(acc_b);
+}
+
+}  // namespace
+
+size_t SpriteBaker::KeyHash::operator()(const Key& k) const noexcept {
+  size_t h = std::hash<const void*>{}(k.art);
+  for (int v : {k.art_height, k.size_step, k.width_step, k.angle_step, int(k.pivot_x), int(k.pivot_y),
+                int(k.flip_x) * 2 + int(k.flip_y)})
+    h = h * 1000003u ^ size_t(v);
+  return h;
+}
+
+SpriteBaker::~SpriteBaker() {
+  for (auto& [k, b] : baked_) SDL_DestroyTexture(b.texture);
+  for (auto& [k, r] : resized_) SDL_DestroyTexture(r.baked.texture);
+}
+
+const SpriteBaker::Baked* SpriteBaker::resized(const ArtCache::Art& art, int w, int h) {
+  if (w < 1 || h < 1 || !art.texture) return nullptr;
+  Resized& r = resized_[&art];
+  r.baked.used = frame_;
+  if (r.baked.texture && r.baked.width == w && r.baked.height == h && r.art_height == art.height) return &r.baked;
+  if (r.baked.texture) SDL_DestroyTexture(r.baked.texture);
+  r.baked = {};
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(art.texture, &mode);
+  SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(art.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(art.texture, 255);
+  SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(art.texture, mode);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(t, art.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  ++bakes_;
+  r.baked = {t, w, h, 0, 0, frame_};
+  r.art_height = art.height;
+  return &r.baked;
+}
+
+const SpriteBaker::Baked* SpriteBaker::get(const ArtCache::Art& art, float w, float h, float pivot_x, float pivot_y,
+                                           float angle, bool flip_x, bool flip_y) {
+  if (!art.pixels || w < 1 || h < 1) return nullptr;
+  angle = std::remainder(angle, 360.0f);
+  Key key{&art,
+          art.height,
+          int(std::lround(std::log(h) / std::log(kSizeStep))),
+          int(std::lround(std::log(w) / std::log(kSizeStep))),
+          int(std::lround(angle / kAngleStep)),
+          int16_t(std::lround(pivot_x * 1000)),
+          int16_t(std::lround(pivot_y * 1000)),
+          flip_x,
+          flip_y};
+  auto it = baked_.find(key);
+  if (it != baked_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  // Drawn exactly at the step's size and angle.
+  float W = std::pow(kSizeStep, float(key.width_step)), H = std::pow(kSizeStep, float(key.size_step));
+  float rad = float(key.angle_step) * kAngleStep * 3.14159265f / 180.0f;
+  float c = std::cos(rad), s = std::sin(rad);
+  float cx = (flip_x ? 1 - pivot_x : pivot_x) * W, cy = (flip_y ? 1 - pivot_y : pivot_y) * H;
+  float minx = 1e9f, miny = 1e9f, maxx = -1e9f, maxy = -1e9f;
+  for (float x : {0.0f, W})
+    for (float y : {0.0f, H}) {
+      float dx = x - cx, dy = y - cy;
+      float rx = c * dx - s * dy, ry = s * dx + c * dy;
+      minx = std::min(minx, rx), maxx = std::max(maxx, rx), miny = std::min(miny, ry), maxy = std::max(maxy, ry);
+    }
+  int bw = int(std::ceil(maxx - minx)) + 1, bh = int(std::ceil(maxy - miny)) + 1;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const float su = float(art.pixels->w) / W, sv = float(art.pixels->h) / H;
+  auto* dst = static_cast<uint32_t*>(out->pixels);
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x) {
+      // Back from the turned frame to the unturned rectangle, then to the texels.
+      float qx = float(x) + 0.5f + minx, qy = float(y) + 0.5f + miny;
+      float ax = c * qx + s * qy + cx, ay = -s * qx + c * qy + cy;
+      if (ax < -1 || ay < -1 || ax > W + 1 || ay > H + 1) {
+        dst[y * (out->pitch / 4) + x] = 0;
+        continue;
+      }
+      if (flip_x) ax = W - ax;
+      if (flip_y) ay = H - ay;
+      dst[y * (out->pitch / 4) + x] = sample(art.pixels, ax * su, ay * sv);
+    }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+  SDL_FreeSurface(out);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++bakes_;
+  Baked& b = baked_[key];
+  b = {texture, bw, bh, -minx, -miny, frame_};
+  return &b;
+}
+
+void SpriteBaker::end_frame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(baked_, [&](auto& kv) {
+    if (frame_ - kv.second.used < kKeepFrames) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  std::erase_if(resized_, [&](auto& kv) {
+    if (frame_ - kv.second.baked.used < kKeepFrames) return false;
+    if (kv.second.baked.texture) SDL_DestroyTexture(kv.second.baked.texture);
+    return true;
+  });
+}
+
+}  // namespace eng
