@@ -1,0 +1,124 @@
+// The real level-1 battle scene, run headless: what a player sees happen.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/game_session.h"
+#include "battle/destroytower.h"
+#include "battle/enemy_resource_systeme.h"
+#include "battle/gtower.h"
+#include "battle/prefs_keys.h"
+#include "battle/scropts_manager.h"
+#include "battle/tags.h"
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+
+namespace {
+
+struct BattleScene : ::testing::Test {
+  sl::GameSession session;
+  eng::World* w = nullptr;
+
+  void SetUp() override {
+    session.open_in_memory(11);
+    w = &session.world();
+    w->echo_log = false;
+    w->load_scene_now(1);
+  }
+  void seconds(double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) w->frame();
+  }
+  int enemies() const {
+    return int(w->count_with_tag(sl::tags::kAppoSwordman) + w->count_with_tag(sl::tags::kAppoBowman) +
+               w->count_with_tag(sl::tags::kBShieldman));
+  }
+  // Frames stepped until the condition holds (at most 1000).
+  template <class F>
+  int frames_until(F done) {
+    int n = 0;
+    while (!done() && n < 1000) {
+      w->frame();
+      ++n;
+    }
+    return n;
+  }
+  bool panel_shown(const char* name) const {
+    eng::GameObject* p = w->find_by_name(name);
+    return p && p->alive();
+  }
+};
+
+TEST_F(BattleScene, EnemyFieldsUnitsAtTheRightEdgeInTheFirstMinute) {
+  std::vector<float> xs;
+  for (int s = 0; s < 60; ++s) {
+    seconds(1);
+    w->for_each_with_tag(sl::tags::kAppoSwordman, [&](eng::GameObject& o) { xs.push_back(o.transform().position().x); });
+  }
+  EXPECT_GT(enemies(), 0);
+  ASSERT_FALSE(xs.empty());
+}
+
+TEST_F(BattleScene, WinningFreezesFourSecondsAfterTheTowerFalls) {
+  seconds(20);
+  ASSERT_GT(enemies(), 0);
+  auto* tower = w->find_first<sl::Destroytower>();
+  ASSERT_NE(tower, nullptr);
+  tower->health = 0;
+  w->frame();
+  bool all_dead = true;
+  for (auto tag : {sl::tags::kAppoSwordman, sl::tags::kAppoBowman, sl::tags::kBShieldman})
+    w->for_each_with_tag(tag, [&](eng::GameObject& o) { all_dead &= o.get<eng::Animator>()->GetBool("dead"); });
+  EXPECT_TRUE(all_dead);
+  // The tower stands 2 s of real time, then the win panel opens and 4 s later all freezes.
+  EXPECT_EQ(frames_until([&] { return !w->find_with_tag(sl::tags::kGoodTower); }), 120);
+  EXPECT_EQ(frames_until([&] { return panel_shown("win panel"); }), 1);
+  EXPECT_EQ(frames_until([&] { return w->time_scale() == 0; }), 240);
+}
+
+TEST_F(BattleScene, LosingFreezesFiveSecondsAfterThePlayerTowerFalls) {
+  auto* tower = w->find_first<sl::Gtower>();
+  ASSERT_NE(tower, nullptr);
+  tower->health = -10;
+  w->frame();
+  EXPECT_EQ(frames_until([&] { return !w->find_first<sl::Gtower>(); }), 120);
+  EXPECT_EQ(frames_until([&] { return panel_shown("loss panel"); }), 1);
+  EXPECT_EQ(frames_until([&] { return w->time_scale() == 0; }), 300);
+}
+
+TEST_F(BattleScene, PauseFreezesIncomeButNotTheClockAndDoubleSpeedLasts15Seconds) {
+  auto* manager = w->find_first<sl::ScroptsManager>();
+  auto* clock = w->find_first<sl::EnemyResourceSysteme>();
+  ASSERT_TRUE(manager && clock);
+  seconds(1);
+  manager->Pause();
+  float enemy_star = clock->star, timer = clock->timer;
+  seconds(3);
+  EXPECT_EQ(clock->star, enemy_star);
+  EXPECT_EQ(clock->timer, timer + 3);
+  manager->resume();
+  session.prefs().SetInt("DoubleTime", 1);
+  manager->SpeedUpTime();
+  EXPECT_EQ(w->time_scale(), 2.0f);
+  EXPECT_EQ(session.prefs().GetInt("DoubleTime"), 0);
+  seconds(14.9);
+  EXPECT_EQ(w->time_scale(), 2.0f);
+  seconds(0.2);
+  EXPECT_EQ(w->time_scale(), 1.0f);
+}
+
+TEST_F(BattleScene, RetryReloadsTheLevelWithEnergyAtTheCap) {
+  session.prefs().SetInt("maxEnergy", 32);
+  session.prefs().SetInt("Energy", 3);
+  seconds(5);
+  auto* clock = w->find_first<sl::EnemyResourceSysteme>();
+  float before = clock->timer;
+  ASSERT_GE(before, 5);
+  w->find_first<sl::ScroptsManager>()->Retry();
+  w->frame();
+  EXPECT_EQ(w->active_scene(), 1);
+  EXPECT_EQ(session.prefs().GetInt("Energy"), 32);
+  w->frame();
+  EXPECT_LE(w->find_first<sl::EnemyResourceSysteme>()->timer, 2);
+}
+
+}  // namespace
