@@ -15,6 +15,7 @@ void Painter::fill(Rect dst, Color c) {
   SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderFillRectF(impl_->renderer, &r);
   ++impl_->draw_calls;
+  impl_->queued = true;
 }
 
 Vec2 Painter::art_size(std::string_view art) { return impl_->art->natural_size(art); }
@@ -42,8 +43,9 @@ void Painter::nine_slice(std::string_view art, Rect dst, float border_art, float
   int sb = int(std::lround(border_art * float(a->height) / natural.y));
   int sx[4] = {0, sb, a->width - sb, a->width};
   int sy[4] = {0, sb, a->height - sb, a->height};
-  float dx[4] = {dst.x, dst.x + b, dst.x + dst.w - b, dst.x + dst.w};
-  float dy[4] = {dst.y, dst.y + b, dst.y + dst.h - b, dst.y + dst.h};
+  // Whole-pixel edges: pieces meet without a hairline between them.
+  float dx[4] = {std::round(dst.x), std::round(dst.x + b), std::round(dst.x + dst.w - b), std::round(dst.x + dst.w)};
+  float dy[4] = {std::round(dst.y), std::round(dst.y + b), std::round(dst.y + dst.h - b), std::round(dst.y + dst.h)};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j] || dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;

@@ -88,6 +88,7 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
   if (SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     m.art->keep_pixels = true;
     m.baker = std::make_unique<SpriteBaker>(m.renderer);
+    m.baker->cpu_pixels = m.target != nullptr;  // an offscreen frame can be written directly
   }
   SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
   return true;
@@ -130,6 +131,7 @@ void Renderer::render(World& world) {
   Color bg = camera ? camera->background : Color::rgb(0x1E1A24);
   SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(m.renderer);
+  m.queued = true;
   if (camera) draw_sprites(world, m, *camera);
   Painter painter(m);
   ui::draw_ui(world, painter);

@@ -33,6 +33,14 @@ struct RendererImpl {
   void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
     SDL_RenderCopyF(renderer, t, src, &dst);
     ++draw_calls;
+    queued = true;
+  }
+  // SDL queues its draws: run them before writing into the frame directly.
+  bool queued = false;
+  SDL_Surface* direct_frame() {
+    if (queued) SDL_RenderFlush(renderer);
+    queued = false;
+    return target;
   }
 };
 

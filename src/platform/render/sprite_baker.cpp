@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/compositor.h"
+
 namespace eng {
 
 namespace {
@@ -43,6 +45,14 @@ uint32_t sample(const SDL_Surface* s, float u, float v) {
   return (uint32_t(std::min(255.0f, acc_a + 0.5f)) << 24) | (ch(acc_r) << 16) | (ch(acc_g) << 8) | ch(acc_b);
 }
 
+void premultiply(std::vector<uint32_t>& px) {
+  for (uint32_t& c : px) {
+    uint32_t a = c >> 24;
+    auto pm = [&](int shift) { return ((((c >> shift) & 0xFF) * a + 127) / 255) << shift; };
+    c = (a << 24) | pm(16) | pm(8) | pm(0);
+  }
+}
+
 }  // namespace
 
 size_t SpriteBaker::KeyHash::operator()(const Key& k) const noexcept {
@@ -54,17 +64,24 @@ size_t SpriteBaker::KeyHash::operator()(const Key& k) const noexcept {
 }
 
 SpriteBaker::~SpriteBaker() {
-  for (auto& [k, b] : baked_) SDL_DestroyTexture(b.texture);
-  for (auto& [k, r] : resized_) SDL_DestroyTexture(r.baked.texture);
+  for (auto& [k, b] : baked_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+  for (auto& [k, r] : resized_)
+    if (r.texture) SDL_DestroyTexture(r.texture);
+}
+
+size_t SpriteBaker::SizeKeyHash::operator()(const SizeKey& k) const noexcept {
+  return std::hash<const void*>{}(k.art) ^ (size_t(k.width) << 20) ^ (size_t(k.height) << 40) ^ size_t(k.art_height);
 }
 
 const SpriteBaker::Baked* SpriteBaker::resized(const ArtCache::Art& art, int w, int h) {
   if (w < 1 || h < 1 || !art.texture) return nullptr;
-  Resized& r = resized_[&art];
-  r.baked.used = frame_;
-  if (r.baked.texture && r.baked.width == w && r.baked.height == h && r.art_height == art.height) return &r.baked;
-  if (r.baked.texture) SDL_DestroyTexture(r.baked.texture);
-  r.baked = {};
+  SizeKey key{&art, art.height, w, h};
+  auto it = resized_.find(key);
+  if (it != resized_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -78,12 +95,19 @@ const SpriteBaker::Baked* SpriteBaker::resized(const ArtCache::Art& art, int w, 
   SDL_SetTextureAlphaMod(art.texture, 255);
   SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
   SDL_SetTextureBlendMode(art.texture, mode);
+  Baked& b = resized_[key];
+  b = {t, w, h, 0, 0, frame_, {}, {}};
+  if (cpu_pixels) {
+    b.premultiplied.resize(size_t(w) * size_t(h));
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.premultiplied.data(), w * 4);
+    premultiply(b.premultiplied);
+    SDL_DestroyTexture(t);
+    b.texture = nullptr;
+  }
   SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetTextureBlendMode(t, art.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (b.texture) SDL_SetTextureBlendMode(t, art.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++bakes_;
-  r.baked = {t, w, h, 0, 0, frame_};
-  r.art_height = art.height;
-  return &r.baked;
+  return &b;
 }
 
 const SpriteBaker::Baked* SpriteBaker::get(const ArtCache::Art& art, float w, float h, float pivot_x, float pivot_y,
@@ -134,13 +158,24 @@ const SpriteBaker::Baked* SpriteBaker::get(const ArtCache::Art& art, float w, fl
       if (flip_y) ay = H - ay;
       dst[y * (out->pitch / 4) + x] = sample(art.pixels, ax * su, ay * sv);
     }
+  ++bakes_;
+  if (cpu_pixels) {
+    Baked& b = baked_[key];
+    b = {nullptr, bw, bh, -minx, -miny, frame_, {}, {}};
+    b.premultiplied.resize(size_t(bw) * size_t(bh));
+    for (int y = 0; y < bh; ++y)
+      std::copy(dst + y * (out->pitch / 4), dst + y * (out->pitch / 4) + bw, b.premultiplied.data() + size_t(y) * size_t(bw));
+    premultiply(b.premultiplied);
+    visible_spans(b.premultiplied.data(), bw, bh, b.spans);
+    SDL_FreeSurface(out);
+    return &b;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
   SDL_FreeSurface(out);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  ++bakes_;
   Baked& b = baked_[key];
-  b = {texture, bw, bh, -minx, -miny, frame_};
+  b = {texture, bw, bh, -minx, -miny, frame_, {}, {}};
   return &b;
 }
 
@@ -149,12 +184,12 @@ void SpriteBaker::end_frame() {
   if (frame_ % 60 != 0) return;
   std::erase_if(baked_, [&](auto& kv) {
     if (frame_ - kv.second.used < kKeepFrames) return false;
-    SDL_DestroyTexture(kv.second.texture);
+    if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
     return true;
   });
   std::erase_if(resized_, [&](auto& kv) {
-    if (frame_ - kv.second.baked.used < kKeepFrames) return false;
-    if (kv.second.baked.texture) SDL_DestroyTexture(kv.second.baked.texture);
+    if (frame_ - kv.second.used < kKeepFrames) return false;
+    if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
     return true;
   });
 }

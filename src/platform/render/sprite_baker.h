@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/art_cache.h"
 
@@ -18,9 +19,13 @@ class SpriteBaker {
     int width = 0, height = 0;
     float pivot_x = 0, pivot_y = 0;  // where the sprite's pivot lies in the texture
     uint64_t used = 0;
+    std::vector<uint32_t> premultiplied;  // with `cpu_pixels`, instead of the texture
+    std::vector<uint16_t> spans;          // the visible part of each row of those
   };
 
   explicit SpriteBaker(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Turned parts kept as premultiplied pixels, for blending straight into a frame.
+  bool cpu_pixels = false;
   ~SpriteBaker();
   SpriteBaker(const SpriteBaker&) = delete;
   SpriteBaker& operator=(const SpriteBaker&) = delete;
@@ -49,11 +54,16 @@ class SpriteBaker {
   };
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Baked, KeyHash> baked_;
-  struct Resized {
-    Baked baked;
-    int art_height = 0;
+  struct SizeKey {
+    const ArtCache::Art* art;
+    int art_height, width, height;
+    bool operator==(const SizeKey&) const = default;
   };
-  std::unordered_map<const ArtCache::Art*, Resized> resized_;
+  struct SizeKeyHash {
+    size_t operator()(const SizeKey& k) const noexcept;
+  };
+  // Tiles of one picture and a panning camera give a few sizes at once.
+  std::unordered_map<SizeKey, Baked, SizeKeyHash> resized_;
   uint64_t frame_ = 0;
   int bakes_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/compositor.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite.h"
 
@@ -63,6 +64,23 @@ void draw_wrapped(RendererImpl& impl, const ArtCache::Art& art, const SDL_FRect&
     }
 }
 
+// The same, blended straight into an offscreen frame from exact-size pixels.
+void draw_wrapped_direct(RendererImpl& impl, const SpriteBaker::Baked& b, int x, int y, Vec2 offset, Color tint,
+                         bool opaque) {
+  int sx[2][2], sy[2][2];
+  float dx[2][2], dy[2][2];
+  int nx = wrap_spans(offset.x, b.width, float(x), float(b.width), sx, dx);
+  int ny = wrap_spans(offset.y, b.height, float(y), float(b.height), sy, dy);
+  SDL_Surface* frame = impl.direct_frame();
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const uint32_t* src = b.premultiplied.data() + size_t(sy[j][0]) * size_t(b.width) + size_t(sx[i][0]);
+      blend_over(frame, src, b.width, sx[i][1], sy[j][1], int(std::lround(dx[i][0])), int(std::lround(dy[j][0])), tint,
+                 opaque);
+      ++impl.draw_calls;
+    }
+}
+
 }  // namespace
 
 void collect_sprites(World& world, std::vector<Sprite*>& out) {
@@ -115,19 +133,31 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
     bool scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
     if (impl.baker && !scrolled && std::max(w, h) <= kBakeLimit) {
       if (auto* baked = impl.baker->get(*art, w, h, s->pivot.x, s->pivot.y, angle, flip_x, flip_y)) {
+        int x = int(std::lround(at.x - baked->pivot_x)), y = int(std::lround(at.y - baked->pivot_y));
+        if (!baked->texture) {
+          blend_over(impl.direct_frame(), baked->premultiplied.data(), baked->width, baked->width, baked->height, x, y,
+                     s->color, false, baked->spans.data());
+          ++impl.draw_calls;
+          continue;
+        }
         impl.tint(baked->texture, s->color);
         // Whole pixels: a plain copy, the software renderer's fast path.
         impl.copy(baked->texture, nullptr,
-                  {std::round(at.x - baked->pivot_x), std::round(at.y - baked->pivot_y), float(baked->width),
-                   float(baked->height)});
+                  {float(x), float(y), float(baked->width), float(baked->height)});
         continue;
       }
     }
     bool straight = std::fabs(angle) < 0.01f && !flip_x && !flip_y;
     if (impl.baker && straight) {
       // Large and upright: resampled once to its drawn size, then copied 1:1.
-      SDL_FRect px{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+      // Edges rounded, not sizes: tiles side by side meet without a gap.
+      float x0 = std::round(dst.x), y0 = std::round(dst.y);
+      SDL_FRect px{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
       if (auto* r = impl.baker->resized(*art, int(px.w), int(px.h))) {
+        if (!r->texture) {
+          draw_wrapped_direct(impl, *r, int(x0), int(y0), scrolled ? s->texture_offset : Vec2{}, s->color, art->opaque);
+          continue;
+        }
         ArtCache::Art exact{r->texture, r->width, r->height, nullptr, art->opaque};
         impl.tint(exact.texture, s->color);
         if (exact.opaque)
@@ -149,6 +179,7 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
       int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
       SDL_RenderCopyExF(impl.renderer, art->texture, nullptr, &dst, double(angle), &centre, SDL_RendererFlip(flip));
       ++impl.draw_calls;
+      impl.queued = true;
     }
   }
 }

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/render_types.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+// Blends premultiplied ARGB pixels over an ARGB8888 frame at whole-pixel (x, y),
+// clipped to the frame, tinted by `tint` (colour and alpha). Much faster than a
+// software-renderer blit for the many small parts of a battle.
+// `stride` is the source's row length in pixels; `opaque` sources are copied.
+// `spans`, when given, holds each row's first and past-last visible pixel.
+void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int h, int x, int y, Color tint,
+                bool opaque = false, const uint16_t* spans = nullptr);
+
+// Each row's first and past-last pixel that is not fully transparent.
+void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out);
+
+}  // namespace eng
