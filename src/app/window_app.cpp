@@ -40,6 +40,8 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     return 1;
   }
   renderer->attach(world);
+  std::fprintf(stderr, "siegeline: drawing with %s%s\n", renderer->driver_name().c_str(),
+               renderer->vsync() ? " (vsync)" : "");
   eng::WorldAudio audio(world);
   eng::SdlInput input;
   input.attach(renderer->sdl_window(), renderer->sdl_renderer());
@@ -59,12 +61,12 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     if (world.input().quit || world.quit_requested()) break;
     bool focus = input.has_focus();
     bool paused = world.time_scale() == 0;
-    // Vsync paces a focused, running game; otherwise sleep out the budget.
-    if (!renderer->vsync() || !focus || paused) {
-      double budget = frame_budget(focus, paused);
-      double spent = std::chrono::duration<double>(Clock::now() - begun).count();
-      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
-    }
+    // Vsync paces a focused, running game where it really blocks; some
+    // drivers claim it and return at once, so the cap holds in every case.
+    double budget = frame_budget(focus, paused);
+    double spent = std::chrono::duration<double>(Clock::now() - begun).count();
+    bool paced = renderer->vsync() && focus && !paused && spent > budget * 0.75;
+    if (!paced && spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     Clock::time_point now = Clock::now();
     dt = float(std::chrono::duration<double>(now - last).count());
     last = now;

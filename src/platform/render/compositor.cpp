@@ -54,12 +54,17 @@ inline __m128i inverse_alpha(__m128i px16) {
 
 void blend_row(uint32_t* d, const uint32_t* s, int n, const Tint& t) {
   const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
   const __m128i factors = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
                                         short(t.g), short(t.b));
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;  // transparent run
+    if (t.plain && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);  // opaque run
+      continue;
+    }
     __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
     if (!t.plain) {
       slo = mul255_16(slo, factors);

@@ -88,7 +88,10 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
   if (SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     m.art->keep_pixels = true;
     m.baker = std::make_unique<SpriteBaker>(m.renderer);
-    m.baker->cpu_pixels = m.target != nullptr;  // an offscreen frame can be written directly
+    // Frames that are 32-bit xRGB in memory are blended into directly.
+    SDL_Surface* frame = m.target ? m.target : SDL_GetWindowSurface(m.window);
+    uint32_t f = frame ? frame->format->format : 0;
+    m.baker->cpu_pixels = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
   }
   SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
   return true;
@@ -178,6 +181,11 @@ void Renderer::toggle_fullscreen() {
 bool Renderer::fullscreen() const { return impl_->fullscreen; }
 bool Renderer::vsync() const { return impl_->vsync; }
 bool Renderer::offscreen() const { return impl_->window == nullptr; }
+
+std::string Renderer::driver_name() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
 
 void Renderer::show_notice(std::string text, float seconds) {
   impl_->notice = std::move(text);

@@ -51,6 +51,7 @@ class Renderer {
   bool fullscreen() const;
   bool vsync() const;
   bool offscreen() const;
+  std::string driver_name() const;  // SDL's name for the renderer in use
 
   // A line shown at the top of the screen for `seconds` of real time.
   void show_notice(std::string text, float seconds = 6);

@@ -40,7 +40,8 @@ struct RendererImpl {
   SDL_Surface* direct_frame() {
     if (queued) SDL_RenderFlush(renderer);
     queued = false;
-    return target;
+    // A software renderer in a window draws into the window's own surface.
+    return target ? target : SDL_GetWindowSurface(window);
   }
 };
 
