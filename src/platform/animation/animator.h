@@ -29,6 +29,15 @@ struct ClipEvent {
 };
 
 struct Clip {
+  Clip() = default;
+  Clip(std::string clip_name, float clip_length, bool looping = false, std::vector<ClipEvent> clip_events = {},
+       std::vector<PoseTrack> clip_tracks = {})
+      : name(std::move(clip_name)),
+        length(clip_length),
+        loop(looping),
+        events(std::move(clip_events)),
+        tracks(std::move(clip_tracks)) {}
+
   std::string name;
   float length = 1;
   bool loop = false;
