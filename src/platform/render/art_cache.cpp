@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -123,7 +124,7 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
     if (!file.empty()) {
       // Written aside and renamed, so a second game never reads half a file.
       std::filesystem::path tmp = file;
-      tmp += ".tmp" + std::to_string(SDL_GetTicks64());
+      tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(SDL_GetTicks64());
       std::error_code ec;
       if (IMG_SavePNG(surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, file, ec);
       if (ec) std::filesystem::remove(tmp, ec);

@@ -21,6 +21,9 @@ struct RendererOptions {
   std::string title = "Siegeline";
   int width = 1920, height = 1080;  // the window's first size, or the offscreen frame
   bool vsync = true;
+  // Software renderers draw parts pre-turned (much faster); off, they go through
+  // SDL's own scaling and rotation as hardware renderers do.
+  bool prebake = true;
 };
 
 // Draws a world: sprites through the main camera, then the UI canvases, then
