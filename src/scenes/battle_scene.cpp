@@ -5,6 +5,7 @@
 
 #include "battle/add_health.h"
 #include "battle/attackordefend.h"
+#include "battle/back_key.h"
 #include "battle/defender.h"
 #include "battle/defender_spawner.h"
 #include "battle/destroytower.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/image.h"
 #include "scenes/battle_hud.h"
 #include "scenes/battlefield.h"
+#include "scenes/defensive_archer_templates.h"
 #include "scenes/effect_templates.h"
 #include "scenes/level_table.h"
 #include "scenes/unit_rig.h"
@@ -145,10 +147,15 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   GameObject& enemy_tower = TowerObject(w, false);
   GameObject& player_art = TowerArt(w, true);
   GameObject& enemy_art = TowerArt(w, false);
+  // A defensive archer on a balcony of each tower.
+  constexpr float kArcherFeetY = -1.0f;
+  w.instantiate(DefensiveArcherTemplate(Side::Player, kArcherFeetY), {kPlayerTowerX + 0.55f, kArcherFeetY, 0});
+  w.instantiate(DefensiveArcherTemplate(Side::Enemy, kArcherFeetY), {kEnemyTowerX - 0.55f, kArcherFeetY, 0});
 
   BattleObjects objects{manager.handle(), column.handle(), camera.handle(), sword_token.handle(), bow_token.handle(),
                         shield_token.handle()};
   BattleScreen screen = BuildBattleScreen(w, row, objects);
+  w.create("Back Key").add<BackKey>();
   sm.txt = screen.rewardLabel;
   sm.PauseMenu = screen.pausePanel;
 

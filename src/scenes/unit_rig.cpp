@@ -64,6 +64,44 @@ Pose rest_pose(UnitKind kind) {
 
 }  // namespace
 
+eng::GameObject& BuildArcherArt(GameObject& holder, Side side, eng::Vec3 shoulder) {
+  std::string folder = side == Side::Player ? "units/player/" : "units/enemy/";
+  GameObject& legs = point(holder, "figure", {0, 0, 0});
+  part(legs, "legB", {-0.03f, 0.36f, 0}, folder, kLeg, 1, true);
+  part(legs, "legF", {0.03f, 0.36f, 0}, folder, kLeg, 2);
+  GameObject& body = part(legs, "body", {0, 0.36f, 0}, folder, kBody, 3);
+  part(body, "trim", {0, 0, 0}, folder, kBody, 4, false, "trim_3.svg");
+  part(body, "head", {0, 0.36f, 0}, folder, kHead, 5);
+
+  // The aiming part turns at the shoulder: both arms and the bow, held out along +x.
+  GameObject& aim = point(holder, "aim", shoulder);
+  GameObject& arm_back = part(aim, "armB", {-0.08f, 0, 0}, folder, kArm, 0, true);
+  arm_back.transform().local_rotation = eng::Quat::from_euler_z(80);
+  GameObject& arm_front = part(aim, "armF", {0, 0, 0}, folder, kArm, 8);
+  arm_front.transform().local_rotation = eng::Quat::from_euler_z(90);
+  GameObject& hand = point(arm_front, "hand", {0, -0.24f, 0});
+  GameObject& bow = part(hand, "weapon", {}, folder, kBow, 7);
+  bow.transform().local_rotation = eng::Quat::from_euler_z(-90);
+  return aim;
+}
+
+eng::Animator& AddArcherAnimator(GameObject& aim, const std::string& shot) {
+  auto& anim = aim.add<eng::Animator>();
+  eng::Clip idle{"idle", 1.6f, true, {}, {}};
+  idle.track("armB", PoseProperty::Rotation, {{0, 80}, {0.8f, 76}, {1.6f, 80}})
+      .track("armB", PoseProperty::PositionX, {{0, -0.08f}});
+  // Draw the string back to the cheek, loose, nock the next arrow.
+  eng::Clip attack{"attack", 1.1f, true, {}, {}};
+  attack.track("armB", PoseProperty::Rotation, {{0, 80}, {0.5f, 100}, {0.6f, 70}, {1.1f, 80}})
+      .track("armB", PoseProperty::PositionX, {{0, -0.08f}, {0.5f, -0.2f}, {0.6f, -0.05f}, {1.1f, -0.08f}});
+  if (!shot.empty()) attack.event(0.6f, shot);
+  anim.add_state("idle", idle);
+  anim.add_state("attack", attack);
+  anim.add_transition({"idle", "attack", {{"isAttacking", true}}, 1, false});
+  anim.add_transition({"attack", "idle", {{"isAttacking", false}}, 1, false});
+  return anim;
+}
+
 int DepthLayer(float y) { return 1000 + int(std::lround(-y * 100.0f)); }
 
 GameObject& BuildUnitRig(GameObject& root, Side side, UnitKind kind, int level) {
@@ -118,6 +156,7 @@ eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents&
       .track(armB, PoseProperty::Rotation, {{0, pose.back_arm - 20}, {0.3f, pose.back_arm + 20}, {0.6f, pose.back_arm - 20}})
       .track(armF, PoseProperty::Rotation, {{0, pose.front_arm + 20}, {0.3f, pose.front_arm - 20}, {0.6f, pose.front_arm + 20}})
       .track("rig", PoseProperty::Rotation, {{0, 0}});
+  if (!events.walk_end.empty()) walk.event(0.59f, events.walk_end);
 
   eng::Clip attack{"attack", 0.8f, true, {}, {}};
   if (kind == UnitKind::Bowman) {

@@ -6,10 +6,21 @@
 #include "battle/defender.h"
 #include "battle/gdefender.h"
 #include "battle/tags.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
+#include "scenes/arrow_templates.h"
+#include "units/appattacker.h"
+#include "units/appoattacksword.h"
+#include "units/appswordman.h"
+#include "units/attack_sword.h"
+#include "units/attacker.h"
+#include "units/bowman.h"
 #include "units/centralespeed.h"
 #include "units/depth_scale.h"
-#include "scenes/destroy_on_cue.h"
+#include "units/gbowman.h"
+#include "units/goodsword.h"
+#include "units/gshootpoint.h"
+#include "units/shotpoint.h"
 
 namespace sl {
 
@@ -43,6 +54,42 @@ const char* KindName(UnitKind kind) {
   }
 }
 
+// Where the arrow leaves, in the rig's frame (feet at 0, helmet top at 1): the
+// raised bow at shoulder height.
+// A fighter's drawn height at depth factor 1, in world units.
+constexpr float kDrawnHeight = 1.2f;
+
+constexpr eng::Vec3 kShotPoint{0.3f, 0.62f, 0};
+
+void AddSwordBehaviours(eng::GameObject& root, Side side, float damage) {
+  if (side == Side::Player) {
+    root.add<AttackSword>().dammage = damage;
+    root.add<Goodsword>();
+  } else {
+    root.add<Appoattacksword>().dammage = damage;
+    root.add<appswordman>();
+  }
+}
+
+void AddBowBehaviours(eng::GameObject& root, eng::GameObject& rig, Side side, float damage) {
+  eng::GameObject& shot = root.world().create("shotpoint", &rig);
+  shot.transform().local_position = kShotPoint;
+  eng::Template arrow = ArrowTemplate(side, BowmanArrow(damage));
+  if (side == Side::Player) {
+    shot.add<Gshootpoint>();
+    root.add<Attacker>().dammage = damage;
+    auto& b = root.add<gbowman>();
+    b.arrow = arrow;
+    b.shotpoint = shot.handle();
+  } else {
+    shot.add<Shotpoint>();
+    root.add<appattacker>().dammage = damage;
+    auto& b = root.add<bowman>();
+    b.arrow = arrow;
+    b.shotpoint = shot.handle();
+  }
+}
+
 }  // namespace
 
 eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
@@ -51,19 +98,37 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     bool player = side == Side::Player;
     eng::GameObject& root = w.create(std::string(player ? "player " : "enemy ") + KindName(kind));
     root.set_tag(std::string(RootTag(side, kind)));
+    // Dynamic so that every contact with an arrow or a power reports; it never
+    // falls or turns, and its trigger body passes through other fighters.
     auto& rb = root.add<eng::RigidBody>(eng::BodyType::Dynamic);
     rb.set_gravity_scale(0);
     rb.set_freeze_rotation(true);
     root.add<Centralespeed>().speed = stats.speed;
-    BuildUnitRig(root, side, kind, level);
-    AddUnitAnimator(root, kind, RigEvents{});
-    root.add<DestroyOnCue>();
-    auto& depth = root.add<DepthScale>();
-    depth.facing = player ? 1 : -1;
+    // First, so that a fighter starts drawn at its depth before its own start steps turn it.
+    root.add<DepthScale>().facing = player ? 1 : -1;
+
+    eng::GameObject& rig = BuildUnitRig(root, side, kind, level);
+    // The root's drawn scale is (±0.3·f, 0.24·f); the rig undoes that shape so
+    // the art keeps its proportions at height f.
+    rig.transform().local_scale = {kDrawnHeight / 0.3f, kDrawnHeight / 0.24f, 1};
+    RigEvents events;
+    events.blow = kind == UnitKind::Bowman ? "ShootArrow" : "StirkeCurrentAttacker";
+    events.attack_end = "StopAttacking";
+    // A bowman walking up to its height lets go of a target that has left its range.
+    events.walk_end = "StopMoving";
+    events.death_end = "Destroy";
+    AddUnitAnimator(root, kind, events);
+
+    if (kind == UnitKind::Bowman)
+      AddBowBehaviours(root, rig, side, stats.damage);
+    else
+      AddSwordBehaviours(root, side, stats.damage);
 
     eng::GameObject& body = w.create("body", &root);
     body.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
-    auto& shape = eng::Collider::Box(body, {0.3f, 0.8f}, {0, 0.4f}, true);
+    // Fixed in world units whatever the drawn size; it reaches a little below the
+    // feet so that a flat arrow loosed from a lane within 0.2 still meets it.
+    auto& shape = eng::Collider::Box(body, {0.45f, 1.15f}, {0, 0.35f}, true);
     shape.category = player ? layers::kPlayerBody : layers::kEnemyBody;
     // Bodies meet shots, senses and powers of the other side, never other bodies.
     shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)

@@ -3,23 +3,22 @@
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"
 #include "scenes/unit_rig.h"
+#include "units/unit_steps.h"
 
 namespace sl {
 
 void DepthScale::Start() {
   sprites_.clear();
   object().get_all_in_children(sprites_, true);
-  Apply();
+  float f = DepthFactor(transform().position().y);
+  transform().local_scale = {0.3f * f * (facing < 0 ? -1.0f : 1.0f), 0.24f * f, 0};
+  Layer();
 }
 
-void DepthScale::Update() { Apply(); }
+void DepthScale::Update() { Layer(); }
 
-void DepthScale::Apply() {
-  eng::Transform& t = transform();
-  float y = t.position().y;
-  float f = DepthFactor(y) * size;
-  t.local_scale = {facing < 0 ? -f : f, f, 1};
-  int layer = DepthLayer(y);
+void DepthScale::Layer() {
+  int layer = DepthLayer(transform().position().y);
   if (layer == layer_) return;
   layer_ = layer;
   for (eng::Sprite* s : sprites_) s->layer = layer;

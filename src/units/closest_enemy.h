@@ -1,0 +1,53 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// How a searcher weighs a body: the lane weights make a fighter prefer enemies at
+// its own height.
+enum class LaneWeight {
+  Squared,  // 2 · d · (|dy| + 0.1)²
+  Linear,   // (|dy| + 0.1) · d
+  Plain,    // d
+};
+
+float SearchScore(LaneWeight weight, float d, float dy);
+
+// The closest-enemy search every fighter, archer and radar uses: the live objects
+// of one tag, collected afresh from the world's tag index, and the lowest score
+// (strictly lower wins, so on equal scores the one collected first stays).
+// Buffers are reused, so a search allocates nothing once the army has grown.
+class ClosestEnemy {
+ public:
+  ClosestEnemy(std::string_view tag, LaneWeight weight) : tag_(tag), weight_(weight) {}
+
+  // Refills `found` with the tagged objects in collection order and notes where they stand.
+  void Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found);
+  // Index of the winner among the collected, seen from `from`; -1 when there are none.
+  int Winner(eng::Vec3 from) const;
+  // Whether `winner` stays the winner from every point within `reach` of `from`
+  // while the collected objects stand still (a walk of that length cannot change it).
+  bool Holds(eng::Vec3 from, int winner, float reach) const;
+  // Collect, then the winner's object, or none.
+  eng::GameObject* Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
+
+  eng::Vec3 position(int index) const { return at_[size_t(index)]; }
+  size_t size() const { return at_.size(); }
+  std::string_view tag() const { return tag_; }
+
+ private:
+  std::string_view tag_;
+  LaneWeight weight_;
+  std::vector<eng::Vec3> at_;
+};
+
+}  // namespace sl

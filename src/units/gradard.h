@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/component.h"
+#include "units/closest_enemy.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace sl {
+
+// The radar of a player defensive archer: finds the closest "enemy" body by the
+// linear lane weight and turns its object's right direction to (w − object).
+class Gradard : public eng::Behaviour {
+ public:
+  std::vector<eng::ObjectHandle> goods;
+
+  void Update() override;
+  eng::GameObject* GetClosestEnemy();
+
+ private:
+  ClosestEnemy search_{"enemy", LaneWeight::Linear};
+};
+
+}  // namespace sl

@@ -1,0 +1,48 @@
+#pragma once
+// The walk both sides' sword units share: every enemy body nearer than the
+// threshold pulls the unit towards it, every other one sends it a part step
+// towards the search winner; over one frame the unit travels at most its
+// `MovementSpedd`, in one part step per collected body.
+#include "platform/core/world.h"
+#include "units/closest_enemy.h"
+#include "units/unit_steps.h"
+
+namespace sl {
+
+// Returns the threshold the walk ended with.
+template <class Unit>
+float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
+  eng::World& w = unit.world();
+  eng::Transform& t = unit.transform();
+  search.Collect(w, unit.enems);
+  size_t n = unit.enems.size();
+  float m = 0.5f;
+  if (n == 0) return m;
+  float part = unit.MovementSpedd / float(n);
+  int winner = -1;
+  bool settled = false;  // the winner cannot change within this frame's walk
+  for (size_t i = 0; i < n; ++i) {
+    eng::Vec3 at = t.position();
+    eng::Vec3 e = search.position(int(i));
+    float dist = Distance2(at, e);
+    if (dist < m) {
+      SetFlag(unit.animator, "isMoving", true);
+      StepTowards(t, e, part);
+      unit.currentTarget = unit.enems[i];
+      m = dist;
+    } else {
+      if (!settled) {
+        winner = search.Winner(at);
+        settled = search.Holds(at, winner, unit.MovementSpedd);
+        unit.enemies = unit.enems;  // the search's own collection
+      }
+      SetFlag(unit.animator, "isMoving", true);
+      StepTowards(t, search.position(winner), part);
+      unit.currentTarget = unit.enems[size_t(winner)];
+    }
+    unit.Direction();
+  }
+  return m;
+}
+
+}  // namespace sl

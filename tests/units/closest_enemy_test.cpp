@@ -1,0 +1,106 @@
+#include "units/closest_enemy.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace {
+
+using sl::ClosestEnemy;
+using sl::LaneWeight;
+
+struct Case {
+  const char* name;
+  LaneWeight weight;
+  std::vector<eng::Vec3> bodies;
+  int expected;  // index, -1 for none
+};
+
+TEST(ClosestEnemy, WinnerByWeight) {
+  const Case cases[] = {
+      // 3 away at the same height scores 0.06; 1 away and 0.5 higher scores 0.72.
+      {"squared prefers the own lane", LaneWeight::Squared, {{1, 0.5f, 0}, {3, 0, 0}}, 1},
+      {"plain takes the nearest", LaneWeight::Plain, {{1, 0.5f, 0}, {3, 0, 0}}, 0},
+      {"linear prefers the own lane", LaneWeight::Linear, {{1, 0.5f, 0}, {3, 0, 0}}, 1},
+      {"equal scores: first collected", LaneWeight::Squared, {{2, 0, 0}, {-2, 0, 0}}, 0},
+      {"z counts in the distance", LaneWeight::Plain, {{1, 0, 5}, {2, 0, 0}}, 1},
+      {"nothing to find", LaneWeight::Squared, {}, -1},
+  };
+  for (const Case& c : cases) {
+    eng::World w;
+    w.echo_log = false;
+    std::vector<eng::ObjectHandle> objs;
+    for (eng::Vec3 p : c.bodies) {
+      eng::GameObject& o = w.create("body");
+      o.set_tag("enemy");
+      o.transform().local_position = p;
+      objs.push_back(o.handle());
+    }
+    ClosestEnemy search("enemy", c.weight);
+    std::vector<eng::ObjectHandle> found;
+    eng::GameObject* winner = search.Find(w, {0, 0, 0}, found);
+    EXPECT_EQ(found.size(), c.bodies.size()) << c.name;
+    if (c.expected < 0)
+      EXPECT_EQ(winner, nullptr) << c.name;
+    else
+      EXPECT_EQ(winner, w.get(objs[size_t(c.expected)])) << c.name;
+  }
+}
+
+TEST(ClosestEnemy, RemovedAndInactiveBodiesAreNotCollected) {
+  eng::World w;
+  w.echo_log = false;
+  eng::GameObject& near = w.create("near");
+  near.set_tag("Soldiers");
+  near.transform().local_position = {1, 0, 0};
+  eng::GameObject& off = w.create("off");
+  off.set_tag("Soldiers");
+  off.transform().local_position = {0.5f, 0, 0};
+  off.SetActive(false);
+  eng::GameObject& far = w.create("far");
+  far.set_tag("Soldiers");
+  far.transform().local_position = {4, 0, 0};
+  ClosestEnemy search("Soldiers", LaneWeight::Linear);
+  std::vector<eng::ObjectHandle> found;
+  EXPECT_EQ(search.Find(w, {}, found), &near);
+  w.destroy(near);
+  EXPECT_EQ(search.Find(w, {}, found), &far);
+  EXPECT_EQ(found.size(), 1u);
+}
+
+// The walk trusts `Holds` to skip searches: wherever it says the winner holds, a
+// fresh search from any point within reach must agree.
+TEST(ClosestEnemy, HoldsOnlyWhenNoPointWithinReachChangesTheWinner) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> x(-6, 6), y(-5.3f, -3.4f), unit(-1, 1);
+  int held = 0;
+  for (LaneWeight weight : {LaneWeight::Squared, LaneWeight::Linear, LaneWeight::Plain}) {
+    for (int round = 0; round < 200; ++round) {
+      eng::World w;
+      w.echo_log = false;
+      for (int i = 0; i < 8; ++i) {
+        eng::GameObject& o = w.create("body");
+        o.set_tag("enemy");
+        o.transform().local_position = {x(rng), y(rng), 0};
+      }
+      ClosestEnemy search("enemy", weight);
+      std::vector<eng::ObjectHandle> found;
+      search.Collect(w, found);
+      eng::Vec3 from{x(rng), y(rng), 0};
+      float reach = 0.02f;
+      int winner = search.Winner(from);
+      if (!search.Holds(from, winner, reach)) continue;
+      ++held;
+      for (int k = 0; k < 20; ++k) {
+        eng::Vec3 moved{from.x + unit(rng) * reach * 0.7f, from.y + unit(rng) * reach * 0.7f, 0};
+        ASSERT_EQ(search.Winner(moved), winner);
+      }
+    }
+  }
+  EXPECT_GT(held, 300);  // the shortcut is taken in the common case
+}
+
+}  // namespace
