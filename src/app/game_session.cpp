@@ -27,6 +27,9 @@ void GameSession::wire(uint64_t seed) {
   world_ = std::make_unique<eng::World>(seed);
   eng::World& w = *world_;
   w.provide<PrefsStore>(prefs_.get());
+  adverts_ = std::make_unique<eng::LocalAdvertService>(w);
+  w.provide<eng::AdvertService>(adverts_.get());
+  w.pollers.push_back([ads = adverts_.get()](eng::World& world) { ads->Poll(world); });
   eng::KvStore* store = store_.get();
   // The frame's changed keys go to disk in one transaction; the log is folded in
   // at scene loads, where a short hitch does not show.

@@ -6,6 +6,7 @@
 #include "battle/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
+#include "platform/services/local_advert_service.h"
 
 namespace sl {
 
@@ -28,6 +29,8 @@ class GameSession {
   void wire(uint64_t seed);
   std::unique_ptr<eng::KvStore> store_;
   std::unique_ptr<PrefsStore> prefs_;
+  // Before the world: its objects stop listening to the adverts as it goes.
+  std::unique_ptr<eng::LocalAdvertService> adverts_;
   std::unique_ptr<eng::World> world_;
   std::string notice_;
 };

@@ -6,10 +6,14 @@
 
 #include "battle/attackordefend.h"
 #include "battle/battle_panels.h"
+#include "battle/enemy_resource_systeme.h"
 #include "battle/hud_text.h"
+#include "battle/level_records.h"
 #include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
 #include "battle/tags.h"
+#include "economy/clesan_map.h"
+#include "economy/reward_grants.h"
 #include "units/unit_switches.h"
 
 namespace sl {
@@ -70,10 +74,13 @@ void ScroptsManager::Start() {
   energy = found(tags::kEnergyPanel);
   gems = found(tags::kGemsPanel);
   world().set_time_scale(1);
+  MedalToGive();
 }
 
 void ScroptsManager::Update() {
   const eng::World& w = world();
+  const auto* map = w.find_first<ClesanMap>();
+  cm = map ? map->object().handle() : eng::ObjectHandle{};
   if (const auto* prefs = w.service<PrefsStore>()) currentEnergy = prefs->GetInt(keys::kEnergy);
   setMaxEnergy();
   Reward = ParseReward(ReadLabelText(world(), txt));
@@ -104,6 +111,12 @@ bool ScroptsManager::Invoke(std::string_view operation) {
   else if (operation == "Retry") Retry();
   else if (operation == "SpeedUpTime") SpeedUpTime();
   else if (operation == "SpeedUpResourceSysteme") SpeedUpResourceSysteme();
+  else if (operation == "UnlockNextLevel") UnlockNextLevel();
+  else if (operation == "LastScene") LastScene();
+  else if (operation == "LoadAdd") LoadAdd();
+  else if (operation == "RewardedGems") RewardedGems();
+  else if (operation == "RewardedCoins") RewardedCoins();
+  else if (operation == "RewardedEnergy") RewardedEnergy();
   else return false;
   return true;
 }
@@ -216,6 +229,64 @@ void ScroptsManager::setMaxEnergy() {
 
 void ScroptsManager::OpenCoinShop() {
   if (OpenShopPanel(world(), coins)) world().set_time_scale(0);
+}
+
+// --- outcome and rewards ---
+
+void ScroptsManager::MedalToGive() { medal = MedalFor(difficulty, medal); }
+
+float ScroptsManager::BattleTime() const {
+  const auto* clock = world().find_first<EnemyResourceSysteme>();
+  return clock ? clock->timer : 0.0f;
+}
+
+bool ScroptsManager::TakeWinRecord() {
+  if (winRecorded_) return false;
+  winRecorded_ = true;
+  // The label as it reads now, also when this behaviour no longer runs its frames.
+  if (world().get(txt)) Reward = ParseReward(ReadLabelText(world(), txt));
+  return true;
+}
+
+void ScroptsManager::UnlockNextLevel() {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs || !TakeWinRecord()) return;
+  // Looked up now: the per-frame copy stops once the organised attack stands.
+  bool map = world().find_first<ClesanMap>() != nullptr;
+  RecordWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()}, map, 1);
+}
+
+void ScroptsManager::LoadAdd() {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs || !TakeWinRecord()) return;
+  bool map = world().find_first<ClesanMap>() != nullptr;
+  RecordWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()}, map, 2);
+}
+
+void ScroptsManager::LastScene() {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs || !TakeWinRecord()) return;
+  if (!RecordLastWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()})) world().log("Not true");
+}
+
+void ScroptsManager::Keeptrack(const std::string& medallion) {
+  if (auto* prefs = world().service<PrefsStore>()) KeepTrack(*prefs, levelIndex, medallion, medal);
+}
+
+void ScroptsManager::RewardedGems() {
+  if (auto* prefs = world().service<PrefsStore>()) GrantGems(*prefs);
+}
+
+void ScroptsManager::RewardedCoins() {
+  if (auto* prefs = world().service<PrefsStore>()) GrantCoins(*prefs);
+}
+
+void ScroptsManager::RewardedEnergy() {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  currentEnergy = prefs->GetInt(keys::kEnergy);
+  setMaxEnergy();
+  GrantEnergy(*prefs, inMap, currentEnergy, maxEnergy);
 }
 
 eng::Sequence ScroptsManager::SUT() {

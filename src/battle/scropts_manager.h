@@ -20,6 +20,7 @@ class ScroptsManager : public eng::Behaviour {
   int currentEnergy = 0;
   int maxEnergy = 24;
   eng::ObjectHandle coins, energy, gems;
+  eng::ObjectHandle cm;  // the object carrying the scene's ClesanMap, or none
   eng::ObjectHandle txt;  // set in the scene: the reward label of the win panel
   int Reward = 0;
   int _XP{};  // set in the scene
@@ -62,12 +63,28 @@ class ScroptsManager : public eng::Behaviour {
   void SpeedUpResourceSysteme();
   void setMaxEnergy();
 
+  // The outcome of a won battle.
+  void MedalToGive();
+  void UnlockNextLevel();
+  void LastScene();
+  void Keeptrack(const std::string& medallion);
+  // The advert rewards.
+  void LoadAdd();
+  void RewardedGems();
+  void RewardedCoins();
+  void RewardedEnergy();
+
   eng::Sequence SUT();
   eng::Sequence SURS();
 
  private:
   // The coin shop and a pause; no pause when there is no panel to close it from.
   void OpenCoinShop();
+  // The battle time of the enemy's clock, now; 0 without one.
+  float BattleTime() const;
+  // A battle's win is written once, whichever way the player leaves the panel.
+  bool TakeWinRecord();
+  bool winRecorded_ = false;
 };
 
 // The reward label's number: a decimal integer in the 16-bit signed range, else 0.

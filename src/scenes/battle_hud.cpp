@@ -6,12 +6,16 @@
 #include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
 #include "battle/health_bar.h"
+#include "battle/level_records.h"
+#include "battle/prefs_keys.h"
 #include "battle/reload.h"
 #include "battle/scropts_manager.h"
+#include "battle/span.h"
 #include "battle/stars_display.h"
 #include "battle/tags.h"
 #include "battle/timer.h"
 #include "camera/zomm_in_and_out.h"
+#include "economy/add_manager.h"
 #include "scenes/level_table.h"
 #include "scenes/order_marker.h"
 #include "scenes/ui_build.h"
@@ -81,6 +85,23 @@ eng::ObjectHandle ShopPanel(eng::World& w, std::string_view tag, const std::stri
   return root.handle();
 }
 
+// The advert controller of an end panel.
+void AdvertPanel(GameObject& panel, bool won) {
+  auto& adverts = panel.add<AddManager>();
+  adverts.uWon = won;
+  adverts.storeadd = false;
+  adverts.inMap = false;
+}
+
+// The medal the win earns at the chosen difficulty.
+std::string MedalArt(eng::World& w) {
+  const auto* prefs = w.service<PrefsStore>();
+  std::string medal = MedalFor(prefs ? prefs->GetFloat(keys::kDifficulty) : 0.0f, kSceneMedal);
+  if (medal == kGold) return "ui/medal_gold.svg";
+  if (medal == kSilver) return "ui/medal_silver.svg";
+  return "ui/medal_bronze.svg";
+}
+
 }  // namespace
 
 BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleObjects& objects) {
@@ -116,6 +137,10 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   // Tower health bars, top centre.
   screen.playerBar = TowerBar(hud, "player tower health", true, eng::Color::rgb(0x3C6FB4));
   screen.enemyBar = TowerBar(hud, "enemy tower health", false, eng::Color::rgb(0xC0392B));
+
+  // The battle time, under the bars.
+  eng::Label& clock = ui::Text(hud, "battle time", "00 : 00", {0.5f, 0}, {220, 56}, {0, 226}, 44, ui::kParchment);
+  clock.object().add<Span>();
 
   // Pause, boosts and zoom, top right.
   auto manager_call = [&w, manager](void (ScroptsManager::*op)()) {
@@ -200,15 +225,36 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   pause_canvas.SetActive(false);
   screen.pausePanel = pause_canvas.handle();
 
-  // Win panel: the coin reward and the way back to the map.
+  // Win panel: the medal and coins of the win, and the way back to the map; one
+  // advert controller serves both of its buttons.
   GameObject& win_canvas = ui::Canvas(w, "win panel", 25, true);
   GameObject& win = ui::Window(win_canvas, "win window", "Victory!", {860, 640});
-  ui::Picture(win, "win medal", "ui/medal_bronze.svg", {0.5f, 0}, {170, 170}, {0, 150});
+  ui::Picture(win, "win medal", MedalArt(w), {0.5f, 0}, {170, 170}, {0, 150});
   ui::Picture(win, "reward coin", "ui/icons/coin.svg", {0.5f, 0}, {84, 84}, {-80, 340});
   eng::Label& reward = ui::Text(win, "reward", row.rewardText, {0.5f, 0}, {200, 84}, {50, 340}, 60, ui::kInk);
   reward.align = eng::Align::Left;
   screen.rewardLabel = reward.object().handle();
-  ui::TextButton(win, "continue", "Continue", {0.5f, 1}, {420, 120}, {0, -40}, manager_call(&ScroptsManager::QuitParty));
+  if (IsLastLevel(row)) {
+    // The end of the campaign: no advert, no doubled coins.
+    ui::TextButton(win, "continue", "Continue", {0.5f, 1}, {420, 120}, {0, -40}, [&w, manager] {
+      if (auto* m = On<ScroptsManager>(w, manager)) {
+        m->LastScene();
+        m->QuitParty();
+      }
+    });
+  } else {
+    AdvertPanel(win_canvas, true);
+    eng::ObjectHandle adverts = win_canvas.handle();
+    ui::TextButton(win, "continue", "Continue", {0.5f, 1}, {370, 120}, {-200, -40}, [&w, adverts] {
+      if (auto* a = On<AddManager>(w, adverts)) a->PlayInterstitialAdd();
+    });
+    eng::Button& twice = ui::TextButton(win, "double coins", "Double coins", {0.5f, 1}, {370, 120}, {200, -40},
+                                        [&w, adverts] {
+                                          if (auto* a = On<AddManager>(w, adverts)) a->PlayrewardedVideoAdd();
+                                        });
+    twice.icon = "ui/icons/coin.svg";
+    twice.text_size = 34;
+  }
   win_canvas.SetActive(false);
   screen.winPanel = win_canvas.handle();
 
@@ -216,7 +262,11 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   GameObject& loss_canvas = ui::Canvas(w, "loss panel", 25, true);
   GameObject& loss = ui::Window(loss_canvas, "loss window", "Defeat", {860, 520});
   ui::Text(loss, "loss note", "Your tower has fallen.", {0.5f, 0.5f}, {700, 80}, {0, -10}, 46, ui::kInk, false);
-  ui::TextButton(loss, "continue", "Continue", {0.5f, 1}, {420, 120}, {0, -40}, manager_call(&ScroptsManager::QuitParty));
+  AdvertPanel(loss_canvas, false);
+  eng::ObjectHandle loss_adverts = loss_canvas.handle();
+  ui::TextButton(loss, "continue", "Continue", {0.5f, 1}, {420, 120}, {0, -40}, [&w, loss_adverts] {
+    if (auto* a = On<AddManager>(w, loss_adverts)) a->PlayInterstitialAdd();
+  });
   loss_canvas.SetActive(false);
   screen.lossPanel = loss_canvas.handle();
 

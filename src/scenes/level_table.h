@@ -31,11 +31,24 @@ struct LevelRow {
   float cameraMinX = -9.5f, cameraMaxX = 8;
   eng::Vec3 zoomInCoord{-9.5f, -3.9f, -10};  // shows the deployment column
   eng::Vec3 zoomOutCoord{0, -1.2f, -10};
-  int background = 0;  // scenery variant
+  // The enemy commander: seconds between decisions, the player-tower health at which
+  // it always attacks, the army size that makes it attack, the weight of one
+  // bowman, swordsman and shield-man, and its caution.
+  float howFast = 5;
+  int finihshHealth = 200;
+  int maxAggregation = 5;
+  float b = 1.2f, s = 1, sh = 1.5f;
+  float howWise = 2;
+  int background = 0;  // scenery variant, 0 to 2
 };
+
+// Every battle's win earns at least this medal when no difficulty matches.
+inline constexpr const char* kSceneMedal = "bronze";
 
 // The row of level n (1 to 13); rows beyond the table clamp to the nearest.
 const LevelRow& LevelRowFor(int level);
 int LevelCount();
+// The last level of the campaign: its win panel only leaves.
+inline bool IsLastLevel(const LevelRow& row) { return row.levelIndex >= LevelCount(); }
 
 }  // namespace sl

@@ -1,0 +1,27 @@
+#include "economy/reward_grants.h"
+
+#include <algorithm>
+
+#include "battle/prefs_keys.h"
+
+namespace sl {
+
+void GrantGems(PrefsStore& prefs) { prefs.SetInt(keys::kGems, prefs.GetInt(keys::kGems) + kRewardedGems); }
+
+void GrantCoins(PrefsStore& prefs) {
+  KeyBuf key = ModeKey(prefs, keys::kCoins);
+  prefs.SetInt(key, prefs.GetInt(key) + kRewardedCoins);
+}
+
+void GrantEnergy(PrefsStore& prefs, bool raiseCap, std::int32_t currentEnergy, std::int32_t cap) {
+  if (raiseCap) {
+    // A reward never takes away a bigger cap that was paid for.
+    if (prefs.GetInt(keys::kMaxEnergy) < kRewardedEnergyCap) prefs.SetInt(keys::kMaxEnergy, kRewardedEnergyCap);
+    return;
+  }
+  std::int32_t limit = cap > 0 ? cap : 24;
+  std::int32_t raised = std::min(currentEnergy + kRewardedEnergy, limit);
+  prefs.SetInt(keys::kEnergy, std::max(currentEnergy, raised));
+}
+
+}  // namespace sl

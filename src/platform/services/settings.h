@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace eng {
+
+// The settings of the platform services, chosen for each build. Each has a
+// default here; a SIEGELINE_* environment variable of the same meaning overrides it.
+struct ServiceSettings {
+  // Advertising game ids, one per app store, and which store this build targets.
+  std::string advertPlayStoreId = "3418271";  // SIEGELINE_ADVERT_PLAY_STORE_ID
+  std::string advertAppStoreId = "3418270";   // SIEGELINE_ADVERT_APP_STORE_ID
+  bool advertTargetPlayStore = true;          // SIEGELINE_ADVERT_TARGET_PLAY_STORE
+  bool advertTestMode = true;                 // SIEGELINE_ADVERT_TEST_MODE
+};
+
+using EnvReader = std::function<const char*(const char*)>;
+
+// The defaults with the environment's overrides. A value that does not read as
+// its kind (an id of digits, a yes/no) is ignored and the default stands.
+ServiceSettings LoadServiceSettings(const EnvReader& env);
+// The settings of this run, read from the process environment once.
+const ServiceSettings& Settings();
+
+}  // namespace eng

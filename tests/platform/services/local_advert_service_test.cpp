@@ -1,0 +1,161 @@
+#include "platform/services/local_advert_service.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/services/advert_card.h"
+#include "platform/services/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_query.h"
+
+namespace {
+
+using eng::AdvertResult;
+
+struct Heard : eng::AdvertListener {
+  std::vector<std::string> events;
+  void OnAdvertReady(std::string_view p) override { events.push_back("ready " + std::string(p)); }
+  void OnAdvertError(std::string_view m) override { events.push_back("error " + std::string(m)); }
+  void OnAdvertStarted(std::string_view p) override { events.push_back("started " + std::string(p)); }
+  void OnAdvertFinished(std::string_view p, AdvertResult r) override {
+    events.push_back("finished " + std::string(p) + " " + eng::ResultName(r));
+  }
+  bool has(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+};
+
+struct LocalAdverts : ::testing::Test {
+  eng::World w{3};
+  eng::LocalAdvertService ads{w};
+  Heard heard;
+  int clicks = 0;
+
+  LocalAdverts() {
+    w.echo_log = false;
+    w.pollers.push_back([this](eng::World& world) { ads.Poll(world); });
+    ads.AddListener(heard);
+    // A scene with a button under where the card will be.
+    auto build = [this](eng::World& world) {
+      eng::GameObject& canvas = world.create("hud");
+      canvas.add<eng::Canvas>();
+      eng::GameObject& b = world.create("fire", &canvas);
+      eng::RectTransform::place(b, {0.5f, 0.5f}, {400, 200});
+      b.add<eng::Button>("Fire", [this] { ++clicks; });
+    };
+    w.register_scene(1, "one", build);
+    w.register_scene(2, "two", build);
+    w.load_scene_now(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) w.frame();
+  }
+  void tap(std::string_view name) {
+    auto at = eng::ui::TapPoint(w, name);
+    ASSERT_TRUE(at) << name;
+    auto& in = w.input();
+    in.pointer_down = in.pointer_held = true;
+    in.pointer_pixels = *at;
+    w.frame();
+    in.pointer_held = false;
+    in.pointer_up = true;
+    w.frame();
+  }
+  eng::GameObject* card() const { return w.find_by_name("advert card"); }
+};
+
+TEST_F(LocalAdverts, PlaysFiveRealSecondsThroughAFrozenGameAndAScene) {
+  ads.Initialize("3418271", true);
+  frames(1);
+  EXPECT_TRUE(heard.has("ready video"));
+  EXPECT_TRUE(heard.has("ready rewardedVideo"));
+  ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+  w.set_time_scale(0);
+  ads.Show("rewardedVideo");
+  // Asked for in the same handler: the card outlives the scene.
+  w.load_scene(2);
+  EXPECT_FALSE(ads.IsReady("video"));
+  frames(1);
+  EXPECT_EQ(w.active_scene(), 2);
+  EXPECT_TRUE(heard.has("started rewardedVideo"));
+  ASSERT_NE(card(), nullptr);
+  // Every tap is the card's while it shows.
+  tap("fire");
+  EXPECT_EQ(clicks, 0);
+  frames(296);
+  EXPECT_FALSE(heard.has("finished rewardedVideo Finished"));
+  frames(2);
+  EXPECT_TRUE(heard.has("finished rewardedVideo Finished"));
+  EXPECT_EQ(card(), nullptr);
+  EXPECT_TRUE(ads.IsReady("video"));
+  tap("fire");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LocalAdverts, SkipComesAtTwoSeconds) {
+  ads.Initialize("3418271", false);
+  frames(1);
+  ads.Show("video");
+  frames(60);
+  EXPECT_FALSE(eng::ui::TapPoint(w, "skip advert"));
+  card()->get<eng::AdvertCard>()->Skip();
+  frames(60);
+  ASSERT_TRUE(eng::ui::TapPoint(w, "skip advert"));
+  tap("skip advert");
+  frames(1);
+  EXPECT_TRUE(heard.has("finished video Skipped"));
+  EXPECT_FALSE(heard.has("finished video Finished"));
+  EXPECT_EQ(card(), nullptr);
+}
+
+TEST_F(LocalAdverts, FailuresAreReported) {
+  // Before initialising, and with no id, nothing is ready.
+  ads.Show("video");
+  ads.Initialize("", true);
+  frames(1);
+  EXPECT_TRUE(heard.has("finished video Failed"));
+  EXPECT_TRUE(heard.has("error no advert game id"));
+  EXPECT_FALSE(ads.IsReady("video"));
+  ads.Initialize("3418271", true);
+  ads.Show("banner");
+  frames(1);
+  EXPECT_TRUE(heard.has("finished banner Failed"));
+  // A card taken away fails its advert.
+  ads.Show("video");
+  frames(1);
+  w.destroy(*card());
+  frames(2);
+  EXPECT_TRUE(heard.has("finished video Failed"));
+  // A listener removed hears nothing more.
+  ads.RemoveListener(heard);
+  size_t n = heard.events.size();
+  ads.Show("video");
+  frames(1);
+  EXPECT_EQ(heard.events.size(), n);
+}
+
+TEST(ServiceSettings, EnvironmentOverridesTheDefaults) {
+  auto env = [](std::vector<std::pair<const char*, const char*>> vars) {
+    return [vars](const char* name) -> const char* {
+      for (auto& [k, v] : vars)
+        if (std::string(k) == name) return v;
+      return nullptr;
+    };
+  };
+  eng::ServiceSettings defaults = eng::LoadServiceSettings(env({}));
+  EXPECT_EQ(defaults.advertPlayStoreId.size(), 7u);
+  EXPECT_EQ(defaults.advertAppStoreId.size(), 7u);
+  eng::ServiceSettings s = eng::LoadServiceSettings(env({{"SIEGELINE_ADVERT_PLAY_STORE_ID", "1234567"},
+                                                         {"SIEGELINE_ADVERT_APP_STORE_ID", "12; rm -rf"},
+                                                         {"SIEGELINE_ADVERT_TEST_MODE", "no"},
+                                                         {"SIEGELINE_ADVERT_TARGET_PLAY_STORE", "maybe"}}));
+  EXPECT_EQ(s.advertPlayStoreId, "1234567");
+  EXPECT_EQ(s.advertAppStoreId, defaults.advertAppStoreId);
+  EXPECT_FALSE(s.advertTestMode);
+  EXPECT_EQ(s.advertTargetPlayStore, defaults.advertTargetPlayStore);
+}
+
+}  // namespace
