@@ -4,6 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -134,6 +137,39 @@ void BM_BattleFrame1080p(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleFrame1080p)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with every unit walking: legs and arms swing each frame, so parts
+// keep meeting new angles (at 60 frames a second of game time).
+void BM_BattleFrameWalking1080p(benchmark::State& state) {
+  std::string error;
+  auto renderer = eng::Renderer::create_offscreen(options(), error);
+  if (!renderer) return state.SkipWithError(error.c_str());
+  eng::World w;
+  build_battle(w);
+  std::vector<eng::GameObject*> limbs;
+  std::vector<float> phase;
+  w.for_each<eng::Sprite>([&](eng::Sprite& s) {
+    const std::string& a = s.art;
+    if (a.find("leg.svg") != std::string::npos || a.find("arm.svg") != std::string::npos) {
+      limbs.push_back(&s.object());
+      phase.push_back(float(limbs.size() % 13) * 0.7f);
+    }
+  });
+  renderer->render(w);
+  float t = 0;
+  double worst = 0;  // the slowest frame: a hitch while new angles are first drawn
+  for (auto _ : state) {
+    t += 1.0f / 60.0f;
+    for (size_t i = 0; i < limbs.size(); ++i)
+      limbs[i]->transform().local_rotation = eng::Quat::from_euler_z(25 * std::sin(6.0f * t + phase[i]));
+    auto begun = std::chrono::steady_clock::now();
+    renderer->render(w);
+    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_BattleFrameWalking1080p)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 SDL_Texture* raster(SDL_Renderer* r, const std::string& file, int height) {
   std::ifstream in(std::string(kAssets) + "/art/" + file, std::ios::binary);
