@@ -1,0 +1,29 @@
+#include "campaign/backandmoney.h"
+
+#include "campaign/button_sound.h"
+#include "campaign/panel_toggle.h"
+#include "campaign/tags.h"
+#include "campaign/transition_state.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void Backandmoney::Start() {
+  if (eng::GameObject* simple = world().find_with_tag(tags::kSimpleTransition)) {
+    transistor = simple->handle();
+    animator2 = simple->handle();
+  }
+}
+
+void Backandmoney::LoadMap() { StartSimpleTransition(world(), 16); }
+void Backandmoney::OpenCanvas(eng::ObjectHandle canvas) { SetShown(world(), canvas, true); }
+void Backandmoney::PlayButtonSound() { PlayButtonClip(world(), button); }
+
+bool Backandmoney::Invoke(std::string_view op) {
+  if (op == "LoadMap") LoadMap();
+  else if (op == "PlayButtonSound") PlayButtonSound();
+  else return false;
+  return true;
+}
+
+}  // namespace sl

@@ -1,0 +1,19 @@
+#include "campaign/escape_back.h"
+
+#include "campaign/panel_toggle.h"
+#include "campaign/transition_state.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void EscapeBack::Update() {
+  if (!world().input().key_down(eng::Key::Escape) || TransitionRunning(world())) return;
+  for (auto& [panel, close] : panels)
+    if (IsShown(world(), panel)) {
+      if (close) close();
+      return;
+    }
+  if (screenBack) screenBack();
+}
+
+}  // namespace sl

@@ -1,0 +1,18 @@
+#include "campaign/map_level_button.h"
+
+#include "campaign/flagposition.h"
+#include "campaign/levelmanager.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void MapLevelButton::OnTap() {
+  auto* map = world().find_first<Flagposition>();
+  int level = LevelOfName(object().name());
+  if (!map || level < 1) return;
+  map->PlayButtonSound();
+  // The map counts levels from 2: the flag's value is the chosen level + 1.
+  map->SetCurrentLevel(level + 1);
+}
+
+}  // namespace sl

@@ -1,0 +1,24 @@
+#include "campaign/storu_and_else.h"
+
+#include "campaign/panel_toggle.h"
+#include "campaign/tags.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void StoruAndElse::Start() {
+  if (eng::GameObject* chart = world().find_with_tag(tags::kStoryChart)) storyChart = chart->handle();
+}
+
+void StoruAndElse::DeactivateStoryChart() {
+  world().set_time_scale(1);
+  SetShown(world(), storyChart, false);
+}
+
+bool StoruAndElse::Invoke(std::string_view op) {
+  if (op != "DeactivateStoryChart") return false;
+  DeactivateStoryChart();
+  return true;
+}
+
+}  // namespace sl

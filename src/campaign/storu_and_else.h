@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// Closes the story chart and lets time run.
+class StoruAndElse : public eng::Behaviour {
+ public:
+  eng::ObjectHandle storyChart;
+
+  void Start() override;
+  bool Invoke(std::string_view operation) override;
+  void DeactivateStoryChart();
+};
+
+}  // namespace sl

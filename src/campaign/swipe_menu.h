@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// Closes a panel, or hides what its canvas draws while the object stays active.
+class SwipeMenu : public eng::Behaviour {
+ public:
+  eng::ObjectHandle Canvas;  // set in the scene
+
+  bool Invoke(std::string_view operation) override;
+  void CloseCanvas();
+  void HideCanvas();
+};
+
+}  // namespace sl

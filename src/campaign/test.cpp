@@ -1,0 +1,19 @@
+#include "campaign/test.h"
+
+#include "battle/prefs_store.h"
+#include "battle/progress_resets.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void Test::LooseProgress() {
+  if (auto* prefs = world().service<PrefsStore>()) ResetUnitUpgrades(*prefs);
+}
+
+bool Test::Invoke(std::string_view op) {
+  if (op != "LooseProgress") return false;
+  LooseProgress();
+  return true;
+}
+
+}  // namespace sl

@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/component.h"
+
+namespace sl {
+
+// Puts every unit of the current mode back to its first level.
+class Test : public eng::Behaviour {
+ public:
+  bool Invoke(std::string_view operation) override;
+  void LooseProgress();
+};
+
+}  // namespace sl

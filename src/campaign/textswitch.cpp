@@ -1,0 +1,69 @@
+#include "campaign/textswitch.h"
+
+#include <string>
+
+#include "battle/prefs_keys.h"
+#include "battle/prefs_store.h"
+#include "campaign/panel_toggle.h"
+#include "campaign/tags.h"
+#include "campaign/transition_state.h"
+#include "platform/core/world.h"
+#include "platform/ui/label.h"
+
+namespace sl {
+
+namespace {
+eng::Label* LabelOf(eng::World& w, eng::ObjectHandle h) {
+  eng::GameObject* o = w.get(h);
+  return o ? o->get<eng::Label>() : nullptr;
+}
+
+void Write(eng::Label* label, std::string text) {
+  if (label && label->text != text) label->text = std::move(text);
+}
+}  // namespace
+
+void Textswitch::Start() {
+  if (eng::GameObject* simple = world().find_with_tag(tags::kSimpleTransition)) {
+    transistor = simple->handle();
+    animator2 = simple->handle();
+  }
+}
+
+void Textswitch::Update() {
+  DisplayMax();
+  auto* prefs = world().service<PrefsStore>();
+  if (texts.empty() || !prefs) return;
+  if (texts.size() > 1) Write(LabelOf(world(), texts[1]), std::to_string(prefs->GetInt(ModeKey(*prefs, keys::kXp))));
+  if (texts.size() > 2) Write(LabelOf(world(), texts[2]), std::to_string(prefs->GetInt(ModeKey(*prefs, keys::kCoins))));
+}
+
+void Textswitch::DisplayMax() {
+  if (texts.empty()) return;
+  eng::Label* price = texts.size() > 3 ? LabelOf(world(), texts[3]) : nullptr;
+  Write(LabelOf(world(), texts[0]), price && price->text == "Max" ? "Max" : "1");
+}
+
+void Textswitch::LoadMenu() { StartSimpleTransition(world(), 16); }
+void Textswitch::QuitGame() { world().request_quit(); }
+void Textswitch::OpenCanvas() { SetShown(world(), options, true); }
+void Textswitch::CloseCanvas() { SetShown(world(), options, false); }
+void Textswitch::OpenCredits() { SetShown(world(), credits, true); }
+void Textswitch::CloseCredits() { SetShown(world(), credits, false); }
+void Textswitch::SetSoonActive() { SetShown(world(), soon, true); }
+void Textswitch::SetSoonInActive() { object().SetActive(false); }
+
+bool Textswitch::Invoke(std::string_view op) {
+  if (op == "LoadMenu") LoadMenu();
+  else if (op == "QuitGame") QuitGame();
+  else if (op == "OpenCanvas") OpenCanvas();
+  else if (op == "CloseCanvas") CloseCanvas();
+  else if (op == "OpenCredits") OpenCredits();
+  else if (op == "CloseCredits") CloseCredits();
+  else if (op == "SetSoonActive") SetSoonActive();
+  else if (op == "SetSoonInActive") SetSoonInActive();
+  else return false;
+  return true;
+}
+
+}  // namespace sl
