@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/screenshot.h"
+#include "app/sim.h"
 #include "app/window_app.h"
 #include "platform/persistence/kv_store.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
     return sl::RunPrefsCommand(options.rest, dir, std::cout, std::cerr);
   }
+  // Sims keep their store in memory: the player's save is never opened.
+  if (options.mode == sl::AppOptions::Mode::Sim) return sl::RunSim(options.rest, std::cout, std::cerr);
   sl::GameSession session;
   std::string error;
   if (!session.open(options, error)) {

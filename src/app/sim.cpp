@@ -1,0 +1,218 @@
+#include "app/sim.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <unordered_set>
+
+#include "app/game_session.h"
+#include "app/sim_bot.h"
+#include "battle/destroytower.h"
+#include "battle/enemy_resource_systeme.h"
+#include "battle/gtower.h"
+#include "battle/prefs_keys.h"
+#include "battle/tags.h"
+#include "platform/animation/animator.h"
+#include "scenes/level_table.h"
+
+namespace sl {
+
+namespace {
+
+// After the outcome the random player stays on to leave through the end panel.
+constexpr double kEpilogueSeconds = 8;
+
+bool ParseNumber(const std::string& s, long long& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+float DifficultyValue(const std::string& name) {
+  if (name == "hard") return 1.2f;
+  if (name == "insane") return 1.8f;
+  return 0.6f;
+}
+
+SimBot::Kind BotKind(const std::string& name) {
+  if (name == "idle") return SimBot::Kind::Idle;
+  if (name == "random") return SimBot::Kind::Random;
+  return SimBot::Kind::Greedy;
+}
+
+// Every unit a side fields, told by its handle; lost once gone or dying.
+struct SideCount {
+  std::unordered_set<uint64_t> seen;
+  int alive = 0;
+
+  void Scan(const eng::World& w, std::initializer_list<std::string_view> tags) {
+    alive = 0;
+    for (std::string_view tag : tags)
+      w.for_each_with_tag(tag, [&](eng::GameObject& o) {
+        seen.insert((uint64_t(o.handle().index) << 32) | o.handle().generation);
+        const auto* a = o.get<eng::Animator>();
+        if (!a || !a->GetBool("dead")) ++alive;
+      });
+  }
+  int deployed() const { return int(seen.size()); }
+  int lost() const { return deployed() - alive; }
+};
+
+}  // namespace
+
+bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
+  auto fail = [&](std::string message) {
+    error = std::move(message);
+    return false;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return fail(a + " needs a value");
+    const std::string& v = args[++i];
+    long long n = 0;
+    if (a == "--bot") {
+      if (v != "idle" && v != "greedy" && v != "random") return fail("--bot is idle, greedy or random");
+      o.bot = v;
+    } else if (a == "--level") {
+      if (v == "all") o.level = 0;
+      else if (ParseNumber(v, n) && n >= 1 && n <= LevelCount()) o.level = int(n);
+      else return fail("--level is 1 to " + std::to_string(LevelCount()) + " or all");
+    } else if (a == "--difficulty") {
+      if (v != "normal" && v != "hard" && v != "insane") return fail("--difficulty is normal, hard or insane");
+      o.difficulty = v;
+    } else if (a == "--mode") {
+      if (v != "normal" && v != "insane") return fail("--mode is normal or insane");
+      o.mode = v;
+    } else if (a == "--seed") {
+      if (!ParseNumber(v, n) || n < 0) return fail("--seed needs a whole number");
+      o.seed = uint64_t(n);
+    } else if (a == "--runs") {
+      if (!ParseNumber(v, n) || n < 1 || n > 100000) return fail("--runs needs a count from 1");
+      o.runs = int(n);
+    } else if (a == "--limit") {
+      if (!ParseNumber(v, n) || n < 1 || n > 36000) return fail("--limit needs battle seconds from 1");
+      o.limit = double(n);
+    } else {
+      return fail("unknown sim argument '" + a + "'");
+    }
+  }
+  return true;
+}
+
+SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
+  auto wall_start = std::chrono::steady_clock::now();
+  GameSession session;
+  session.open_in_memory(seed);
+  eng::World& w = session.world();
+  w.echo_log = false;
+  PrefsStore& prefs = session.prefs();
+  // As the main menu writes them.
+  bool insane = o.mode == "insane";
+  prefs.SetString(keys::kGameMode, insane ? keys::kInsaneMode : keys::kNormalMode);
+  prefs.SetInt(keys::kTowerDivisor, insane ? 2 : 1);
+  prefs.SetFloat(keys::kDifficulty, DifficultyValue(o.difficulty));
+  prefs.SetInt(keys::kMaxEnergy, 24);
+  prefs.SetInt(keys::kEnergy, 24);
+  SimBot bot(BotKind(o.bot), seed * 0x9E3779B97F4A7C15ull + uint64_t(level));
+  if (o.bot == "random") {
+    prefs.SetInt(keys::kDoubleTime, 2);
+    prefs.SetInt(keys::kDoubleResources, 2);
+  }
+  w.load_scene_now(level);
+
+  SimResult r;
+  SideCount player, enemy;
+  const float step = eng::Time::kFixedStep;
+  // The clock's object: a retry builds a new one, and the battle starts over.
+  eng::ObjectHandle clock_object;
+  for (;;) {
+    bot.Act(w);
+    w.frame(step);
+    ++r.frames;
+    if (w.active_scene() != level) {
+      r.result = "left";
+      break;
+    }
+    const auto* clock = w.find_first<EnemyResourceSysteme>();
+    if (clock && clock->object().handle() != clock_object) {
+      if (!clock_object.is_null()) player = {}, enemy = {};
+      clock_object = clock->object().handle();
+    }
+    player.Scan(w, {tags::kSwordman, tags::kBowman, tags::kGShieldman});
+    enemy.Scan(w, {tags::kAppoSwordman, tags::kAppoBowman, tags::kBShieldman});
+    r.battleTime = clock ? clock->timer : 0;
+    const auto* enemyTower = w.find_first<Destroytower>();
+    const auto* playerTower = w.find_first<Gtower>();
+    if (!enemyTower || enemyTower->health <= 0) r.result = "win";
+    else if (!playerTower || playerTower->health <= 0) r.result = "loss";
+    else if (r.battleTime >= o.limit) r.result = "timeout";
+    if (!r.result.empty()) break;
+  }
+  r.playerDeployed = player.deployed();
+  r.playerLost = player.lost();
+  r.enemyDeployed = enemy.deployed();
+  r.enemyLost = enemy.lost();
+  if (o.bot == "random" && r.result != "left") {
+    long epilogue = long(kEpilogueSeconds / double(step));
+    for (long i = 0; i < epilogue && w.active_scene() == level; ++i) {
+      bot.Act(w);
+      w.frame(step);
+    }
+  }
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  return r;
+}
+
+std::string SimLine(const SimOptions& o, int level, uint64_t seed, const SimResult& r) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"bot\":\"%s\",\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\",\"seed\":%llu,\"result\":\"%s\","
+                "\"battle_time_s\":%.0f,\"frames\":%ld,\"player_deployed\":%d,\"player_lost\":%d,"
+                "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"limit_s\":%.0f}",
+                o.bot.c_str(), level, o.difficulty.c_str(), o.mode.c_str(), static_cast<unsigned long long>(seed),
+                r.result.c_str(), double(r.battleTime), r.frames, r.playerDeployed, r.playerLost, r.enemyDeployed,
+                r.enemyLost, o.limit);
+  return buf;
+}
+
+int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  SimOptions o;
+  std::string error;
+  if (!ParseSimArguments(args, o, error)) {
+    err << "siegeline sim: " << error << "\n";
+    return 2;
+  }
+  err << "sim: a battle times out after " << o.limit << " s of battle time\n";
+  int wins = 0, losses = 0, timeouts = 0;
+  std::vector<float> times;
+  double wall = 0, simulated = 0;
+  for (int run = 0; run < o.runs; ++run) {
+    uint64_t seed = o.seed + uint64_t(run);
+    int level = o.level > 0 ? o.level : 1 + run % LevelCount();
+    SimResult r = SimulateBattle(o, level, seed);
+    out << SimLine(o, level, seed, r) << "\n" << std::flush;
+    double game_seconds = double(r.frames) * double(eng::Time::kFixedStep);
+    char line[160];
+    std::snprintf(line, sizeof line, "{\"seed\":%llu,\"wall_s\":%.4f,\"faster_than_real_time\":%.0f}\n",
+                  static_cast<unsigned long long>(seed), r.wallSeconds,
+                  r.wallSeconds > 0 ? game_seconds / r.wallSeconds : 0.0);
+    err << line;
+    wins += r.result == "win";
+    losses += r.result == "loss";
+    timeouts += r.result == "timeout";
+    if (r.result == "win") times.push_back(r.battleTime);
+    wall += r.wallSeconds;
+    simulated += game_seconds;
+  }
+  std::sort(times.begin(), times.end());
+  char summary[200];
+  std::snprintf(summary, sizeof summary,
+                "sim: %d runs: %d win, %d loss, %d timeout; median win time %.0f s; %.0f times faster than real time\n",
+                o.runs, wins, losses, timeouts, times.empty() ? 0.0 : double(times[times.size() / 2]),
+                wall > 0 ? simulated / wall : 0.0);
+  err << summary;
+  return 0;
+}
+
+}  // namespace sl

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace sl {
+
+// `siegeline sim`: whole battles headless at full speed, a computer player on the
+// left, one JSON line per battle. Sims keep their store in memory only.
+struct SimOptions {
+  std::string bot = "greedy";  // idle, greedy or random
+  int level = 1;               // 0: every level in turn
+  std::string difficulty = "normal";
+  std::string mode = "normal";
+  uint64_t seed = 1;
+  int runs = 1;
+  double limit = 600;  // battle seconds before a timeout
+};
+
+struct SimResult {
+  std::string result;  // win, loss or timeout
+  float battleTime = 0;
+  long frames = 0;
+  int playerDeployed = 0, playerLost = 0;
+  int enemyDeployed = 0, enemyLost = 0;
+  double wallSeconds = 0;
+};
+
+// False with `error` set on a wrong argument.
+bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+// One battle of `level` with `seed`.
+SimResult SimulateBattle(const SimOptions& options, int level, uint64_t seed);
+// The battle's line: everything but the wall time, so the same seed gives the same line.
+std::string SimLine(const SimOptions& options, int level, uint64_t seed, const SimResult& result);
+// Runs the battles; lines on `out`, the limit, wall times and a summary on `err`.
+int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace sl

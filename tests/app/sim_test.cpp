@@ -1,0 +1,64 @@
+#include "app/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(Sim, SameSeedSameLineAndADifferentSeedPlaysDifferently) {
+  sl::SimOptions o;
+  o.bot = "random";
+  o.limit = 25;
+  std::string a = sl::SimLine(o, 2, 9, sl::SimulateBattle(o, 2, 9));
+  std::string b = sl::SimLine(o, 2, 9, sl::SimulateBattle(o, 2, 9));
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("\"result\":\"timeout\""), std::string::npos) << a;
+  o.bot = "greedy";
+  sl::SimResult one = sl::SimulateBattle(o, 1, 1), two = sl::SimulateBattle(o, 1, 2);
+  EXPECT_GT(one.playerDeployed, 3);
+  EXPECT_NE(sl::SimLine(o, 1, 1, one), sl::SimLine(o, 1, 2, two));
+}
+
+TEST(Sim, IdlePlayerFieldsNothingAndTheLimitEndsTheBattle) {
+  sl::SimOptions o;
+  o.bot = "idle";
+  o.limit = 20;
+  sl::SimResult r = sl::SimulateBattle(o, 1, 4);
+  EXPECT_EQ(r.result, "timeout");
+  EXPECT_EQ(r.playerDeployed, 0);
+  EXPECT_GT(r.enemyDeployed, 0);
+  EXPECT_GE(r.battleTime, 20.0f);
+  EXPECT_LT(r.frames, 21 * 60);
+}
+
+TEST(Sim, ArgumentsAndOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  } cases[] = {
+      {{"--bot", "greedy", "--level", "13", "--difficulty", "insane", "--mode", "insane", "--seed", "3", "--runs", "2"},
+       true},
+      {{"--level", "all"}, true},
+      {{"--level", "14"}, false},
+      {{"--bot", "clever"}, false},
+      {{"--difficulty", "1.8"}, false},
+      {{"--runs", "0"}, false},
+      {{"--seed"}, false},
+      {{"--speed", "2"}, false},
+  };
+  for (const Case& c : cases) {
+    sl::SimOptions o;
+    std::string error;
+    EXPECT_EQ(sl::ParseSimArguments(c.args, o, error), c.ok) << c.args[0] << " " << error;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(sl::RunSim({"--bot", "idle", "--limit", "5", "--runs", "2", "--mode", "insane"}, out, err), 0);
+  std::string lines = out.str();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+  EXPECT_NE(lines.find("\"mode\":\"insane\""), std::string::npos);
+  EXPECT_NE(err.str().find("times out after 5 s"), std::string::npos);
+  EXPECT_EQ(sl::RunSim({"--level", "0"}, out, err), 2);
+}
+
+}  // namespace
