@@ -129,8 +129,8 @@ void BuildMapScene(eng::World& w) {
   banner.add<eng::Panel>().border_scale = 0.7f;
   ui::Text(banner, "campaign name", insane ? "Insane campaign" : "Campaign", {0.5f, 0.5f}, {580, 100}, {0, 0}, 58);
 
-  // The unit levels, at the foot of the map where the road leaves it free.
-  GameObject& units = ui::Node(screen, "unit levels", {0.5f, 1}, {640, 130}, {250, -16});
+  // The unit levels, beside play at the foot of the map where the road leaves it free.
+  GameObject& units = ui::Node(screen, "unit levels", {1, 1}, {640, 130}, {-408, -16});
   units.add<eng::Panel>().border_scale = 0.7f;
   auto& levels = units.add<LevelsText>();
   struct UnitIcon {
@@ -146,7 +146,7 @@ void BuildMapScene(eng::World& w) {
   for (int i = 0; i < 5; ++i) {
     float x = 34 + float(i) * 120;
     ui::Picture(units, std::string(icons[i].name) + " icon", icons[i].icon, {0, 0.5f}, {72, 72}, {x, -8});
-    auto& l = ui::Text(units, icons[i].name, "1", {0, 0.5f}, {50, 50}, {x + 60, 22}, 40, ui::kInk);
+    auto& l = ui::Text(units, icons[i].name, "1", {0, 0.5f}, {54, 56}, {x + 62, 20}, 48, ui::kInk);
     l.align = eng::Align::Left;
     *icons[i].label = l.object().handle();
   }
@@ -221,9 +221,12 @@ void BuildMapScene(eng::World& w) {
       l->slider = slider_object.handle();
       l->Mute = mute_handle;
     }
-  settings.parent()->SetActive(false);
-  credits.parent()->SetActive(false);
-  sure.parent()->SetActive(false);
+  // The panels go over everything of the screen, the settings button too.
+  for (GameObject* root : {settings.parent(), credits.parent(), sure.parent()}) {
+    root->set_parent(nullptr, false);  // to the end of the screen's children
+    root->set_parent(&screen, false);
+    root->SetActive(false);
+  }
 
   // The back key: a panel closes to the map, the map goes back to the menu.
   auto& back = w.create("Back Key").add<EscapeBack>();

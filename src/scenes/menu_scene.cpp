@@ -131,8 +131,8 @@ void BuildMenuScene(eng::World& w) {
     c.add<eng::Panel>();
     ui::Text(c, name + " card title", title, {0.5f, 0}, {560, 100}, {0, 40}, 76);
     ui::Note(c, name + " card text", text, {540, 170}, {0, 150}, 38);
-    ui::Text(c, name + " progress label", "Progress", {0.5f, 0}, {540, 50}, {0, 320}, 34, ui::kInk, false);
-    eng::Image& p = ui::Picture(c, name + " progress", "ui/progress_0.svg", {0.5f, 0}, {540, 82}, {0, 370});
+    ui::Text(c, name + " progress label", "Progress", {0.5f, 0}, {540, 50}, {0, 296}, 34, ui::kInk, false);
+    eng::Image& p = ui::Picture(c, name + " progress", "ui/progress_0.svg", {0.5f, 0}, {540, 82}, {0, 344});
     picture = p.object().handle();
     ui::TextButton(c, name + " mode", "Choose", {0.5f, 1}, {380, 120}, {0, -36}, menu([mode](OpenAndClose& m) {
                      m.setGameMode(mode);
