@@ -107,6 +107,21 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     // First, so that a fighter starts drawn at its depth before its own start steps turn it.
     root.add<DepthScale>().facing = player ? 1 : -1;
 
+    // The body comes first among the children: searches for its health stop there.
+    eng::GameObject& body = w.create("body", &root);
+    body.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
+    // Fixed in world units whatever the drawn size; it reaches a little below the
+    // feet so that a flat arrow loosed from a lane within 0.2 still meets it.
+    auto& shape = eng::Collider::Box(body, {0.45f, 1.15f}, {0, 0.35f}, true);
+    shape.category = player ? layers::kPlayerBody : layers::kEnemyBody;
+    // Bodies meet shots, senses and powers of the other side, never other bodies.
+    shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
+                        : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
+    if (player)
+      body.add<gdefender>().health = stats.health;
+    else
+      body.add<defender>().health = stats.health;
+
     eng::GameObject& rig = BuildUnitRig(root, side, kind, level);
     // The root's drawn scale is (±0.3·f, 0.24·f); the rig undoes that shape so
     // the art keeps its proportions at height f.
@@ -124,19 +139,6 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     else
       AddSwordBehaviours(root, side, stats.damage);
 
-    eng::GameObject& body = w.create("body", &root);
-    body.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
-    // Fixed in world units whatever the drawn size; it reaches a little below the
-    // feet so that a flat arrow loosed from a lane within 0.2 still meets it.
-    auto& shape = eng::Collider::Box(body, {0.45f, 1.15f}, {0, 0.35f}, true);
-    shape.category = player ? layers::kPlayerBody : layers::kEnemyBody;
-    // Bodies meet shots, senses and powers of the other side, never other bodies.
-    shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
-                        : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
-    if (player)
-      body.add<gdefender>().health = stats.health;
-    else
-      body.add<defender>().health = stats.health;
     return root;
   };
 }

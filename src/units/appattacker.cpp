@@ -14,12 +14,12 @@ void appattacker::Awake() {
   yScale = 0.24f;
   dammageOffset = float(world().random().range_int(0, 15));
   currentTarget = {};
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
 }
 
 void appattacker::Update() {
   SetMovementSpedd();
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
   SetCurrentTarget();
   MoveToEnemy();
 }
@@ -34,12 +34,12 @@ bool appattacker::Invoke(std::string_view op) {
 }
 
 void appattacker::SetMovementSpedd() {
-  auto* speed = object().get<Centralespeed>();
-  MovementSpedd = (speed ? speed->GetSpeed() : 0) * world().time().delta_time;
+  if (!speed_) speed_ = object().get<Centralespeed>();
+  MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * world().time().delta_time;
 }
 
 void appattacker::SetCurrentTarget() {
-  eng::GameObject* w = GetClosestEnemy();
+  eng::GameObject* w = ClosestThisFrame();
   currentTarget = w ? w->handle() : eng::ObjectHandle{};
 }
 
@@ -48,7 +48,7 @@ void appattacker::MoveToEnemy() {
   SetFlag(animator, "isMoving", true);
   SetFlag(animator, "isAttacking", false);
   Direction();
-  if (eng::GameObject* w = GetClosestEnemy()) StepTowards(transform(), w->transform().position(), MovementSpedd);
+  if (eng::GameObject* w = ClosestThisFrame()) StepTowards(transform(), w->transform().position(), MovementSpedd);
 }
 
 void appattacker::Attack(eng::GameObject& target) {
@@ -80,6 +80,10 @@ void appattacker::StirkeCurrentAttacker() {
 }
 
 eng::GameObject* appattacker::GetClosestEnemy() { return search_.Find(world(), transform().position(), enemies); }
+
+eng::GameObject* appattacker::ClosestThisFrame() {
+  return search_.FindThisFrame(world(), transform().position(), enemies);
+}
 
 float appattacker::ChangeScaleOnPos() { return DepthFactor(transform().position().y); }
 

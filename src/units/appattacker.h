@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,8 @@ class appattacker : public EnemyBowAttack {
   void StopAttacking();
   void StirkeCurrentAttacker();
   eng::GameObject* GetClosestEnemy();
+  // The search again in a later step of this frame (the walk's collection stands).
+  eng::GameObject* ClosestThisFrame();
   float ChangeScaleOnPos();
   void Destroy();
   eng::GameObject* target() const;
@@ -46,6 +50,8 @@ class appattacker : public EnemyBowAttack {
   void StopMoving();
 
  private:
+  OwnPart<eng::Animator> anim_;
+  class Centralespeed* speed_ = nullptr;  // its own unit's, found once
   ClosestEnemy search_{"Soldiers", LaneWeight::Linear};
 };
 

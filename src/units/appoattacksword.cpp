@@ -15,13 +15,13 @@ void Appoattacksword::Awake() {
   yScale = 0.24f;
   dammageOffset = float(world().random().range_int(0, 15));
   currentTarget = {};
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
 }
 
 // No separate target step: the current target changes only inside the walk.
 void Appoattacksword::Update() {
   SetMovementSpedd();
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
   MoveToEnemy();
 }
 
@@ -35,12 +35,12 @@ bool Appoattacksword::Invoke(std::string_view op) {
 }
 
 void Appoattacksword::SetMovementSpedd() {
-  auto* speed = object().get<Centralespeed>();
-  MovementSpedd = (speed ? speed->GetSpeed() : 0) * world().time().delta_time;
+  if (!speed_) speed_ = object().get<Centralespeed>();
+  MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * world().time().delta_time;
 }
 
 void Appoattacksword::MoveToEnemy() {
-  if (auto* own = object().get_in_children<defender>(); own && own->health <= 0) return;
+  if (auto* own = own_.get(object()); own && own->health <= 0) return;
   if (world().get(attackTarget)) return;
   ThresholdWalk(*this, search_);
 }
@@ -76,8 +76,12 @@ void Appoattacksword::StirkeCurrentAttacker() {
 
 eng::GameObject* Appoattacksword::GetClosestEnemy() { return search_.Find(world(), transform().position(), enemies); }
 
+eng::GameObject* Appoattacksword::ClosestThisFrame() {
+  return search_.FindThisFrame(world(), transform().position(), enemies);
+}
+
 void Appoattacksword::SetCurrentTarget() {
-  eng::GameObject* w = GetClosestEnemy();
+  eng::GameObject* w = ClosestThisFrame();
   currentTarget = w ? w->handle() : eng::ObjectHandle{};
 }
 

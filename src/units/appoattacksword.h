@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/defender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 #include <vector>
 
@@ -40,6 +43,8 @@ class Appoattacksword : public EnemyMeleeAttack {
   void StopAttacking();
   void StirkeCurrentAttacker();
   eng::GameObject* GetClosestEnemy();
+  // The search again in a later step of this frame (the walk's collection stands).
+  eng::GameObject* ClosestThisFrame();
   void SetCurrentTarget();
   void Destroy();
   void StopMoving();
@@ -47,6 +52,9 @@ class Appoattacksword : public EnemyMeleeAttack {
   void SetAttaccckTarget(eng::GameObject* target);
 
  private:
+  OwnPart<defender> own_;
+  OwnPart<eng::Animator> anim_;
+  class Centralespeed* speed_ = nullptr;  // its own unit's, found once
   ClosestEnemy search_{"Soldiers", LaneWeight::Squared};
 };
 

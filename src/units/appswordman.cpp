@@ -12,12 +12,12 @@ namespace sl {
 
 void appswordman::Start() {
   rb = object().get<eng::RigidBody>();
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
 }
 
 void appswordman::Update() {
   auto* sword = object().get<Appoattacksword>();
-  if (auto* own = object().get_in_children<defender>()) {
+  if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {
       if (sword) sword->enabled = false;
@@ -28,7 +28,7 @@ void appswordman::Update() {
   }
   distance = 0.2f;
   if (!sword) return;
-  eng::GameObject* w = sword->GetClosestEnemy();
+  eng::GameObject* w = sword->ClosestThisFrame();
   if (!w) return;
   Distance = Distance3(w->transform().position(), transform().position());
   if (Distance < distance && w->get_in_children<gdefender>()) sword->Attack(*w);

@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/defender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -27,6 +30,9 @@ class appswordman : public eng::Behaviour {
   void Stopfall();
   void StopMove();
   void StopSliding();
+ private:
+  OwnPart<defender> own_;
+  OwnPart<eng::Animator> anim_;
 };
 
 }  // namespace sl

@@ -18,12 +18,12 @@ void AttackSword::Awake() {
   yScale = 0.24f;
   dammageOffset = float(world().random().range_int(0, 15));
   currentTarget = {};
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
   if (auto* rb = object().get<eng::RigidBody>()) rb->set_velocity({0, 0});
 }
 
 void AttackSword::Update() {
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
   SetMovementSpedd();
   MoveToEnemy();
   SetCurrentTarget();
@@ -39,24 +39,29 @@ bool AttackSword::Invoke(std::string_view op) {
 }
 
 void AttackSword::SetMovementSpedd() {
-  auto* speed = object().get<Centralespeed>();
-  MovementSpedd = (speed ? speed->GetSpeed() : 0) * world().time().delta_time;
+  if (!speed_) speed_ = object().get<Centralespeed>();
+  MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * world().time().delta_time;
 }
 
 void AttackSword::MoveToEnemy() {
-  if (auto* own = object().get_in_children<gdefender>(); own && own->health <= 0) return;
+  if (auto* own = own_.get(object()); own && own->health <= 0) return;
   if (world().get(attackTarget)) return;
   cleseM = ThresholdWalk(*this, search_);
 }
 
 void AttackSword::SetCurrentTarget() {
-  eng::GameObject* w = GetClosestEnemy();
+  eng::GameObject* w = ClosestThisFrame();
   currentTarget = w ? w->handle() : eng::ObjectHandle{};
 }
 
-eng::GameObject* AttackSword::GetClosestEnemy() {
+eng::GameObject* AttackSword::GetClosestEnemy() { return Record(search_.Find(world(), transform().position(), enemies)); }
+
+eng::GameObject* AttackSword::ClosestThisFrame() {
+  return Record(search_.FindThisFrame(world(), transform().position(), enemies));
+}
+
+eng::GameObject* AttackSword::Record(eng::GameObject* w) {
   eng::Vec3 at = transform().position();
-  eng::GameObject* w = search_.Find(world(), at, enemies);
   trav = w ? w->handle() : eng::ObjectHandle{};
   if (w) {
     gibbier = w->transform().position();

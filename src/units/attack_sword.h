@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/gdefender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 #include <vector>
 
@@ -43,6 +46,8 @@ class AttackSword : public PlayerMeleeAttack {
   void MoveToEnemy();
   void SetCurrentTarget();
   eng::GameObject* GetClosestEnemy();
+  // The search again in a later step of this frame (the walk's collection stands).
+  eng::GameObject* ClosestThisFrame();
   void Attack(eng::GameObject& target);
   void Direction();
   float ChangeScaleOnPos();
@@ -54,6 +59,10 @@ class AttackSword : public PlayerMeleeAttack {
   void SetAttaccckTarget(eng::GameObject* target);
 
  private:
+  OwnPart<gdefender> own_;
+  OwnPart<eng::Animator> anim_;
+  class Centralespeed* speed_ = nullptr;  // its own unit's, found once
+  eng::GameObject* Record(eng::GameObject* winner);  // keeps the search's values
   ClosestEnemy search_{"enemy", LaneWeight::Squared};
 };
 

@@ -14,12 +14,12 @@ void Attacker::Awake() {
   yScale = 0.24f;
   dammageOffset = float(world().random().range_int(0, 15));
   currentTarget = {};
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
 }
 
 void Attacker::Update() {
   SetMovementSpedd();
-  animator = object().get<eng::Animator>();
+  animator = anim_.get(object());
   SetCurrentTarget();
   MoveToEnemy();
 }
@@ -34,12 +34,12 @@ bool Attacker::Invoke(std::string_view op) {
 }
 
 void Attacker::SetMovementSpedd() {
-  auto* speed = object().get<Centralespeed>();
-  MovementSpedd = (speed ? speed->GetSpeed() : 0) * world().time().delta_time;
+  if (!speed_) speed_ = object().get<Centralespeed>();
+  MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * world().time().delta_time;
 }
 
 void Attacker::SetCurrentTarget() {
-  eng::GameObject* w = GetClosestEnemy();
+  eng::GameObject* w = ClosestThisFrame();
   currentTarget = w ? w->handle() : eng::ObjectHandle{};
 }
 
@@ -48,10 +48,14 @@ void Attacker::MoveToEnemy() {
   SetFlag(animator, "isMoving", true);
   SetFlag(animator, "isAttacking", false);
   Direction();
-  if (eng::GameObject* w = GetClosestEnemy()) StepTowards(transform(), w->transform().position(), MovementSpedd);
+  if (eng::GameObject* w = ClosestThisFrame()) StepTowards(transform(), w->transform().position(), MovementSpedd);
 }
 
 eng::GameObject* Attacker::GetClosestEnemy() { return search_.Find(world(), transform().position(), enemies); }
+
+eng::GameObject* Attacker::ClosestThisFrame() {
+  return search_.FindThisFrame(world(), transform().position(), enemies);
+}
 
 void Attacker::Attack(eng::GameObject& target) { LineUp(*this, target); }
 

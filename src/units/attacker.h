@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 #include <vector>
 
@@ -36,6 +38,8 @@ class Attacker : public PlayerBowAttack {
   void SetCurrentTarget();
   void MoveToEnemy();
   eng::GameObject* GetClosestEnemy();
+  // The search again in a later step of this frame (the walk's collection stands).
+  eng::GameObject* ClosestThisFrame();
   void Attack(eng::GameObject& target);
   void Direction();
   float ChangeScaleOnPos();
@@ -46,6 +50,8 @@ class Attacker : public PlayerBowAttack {
   void SetAttaccckTarget(eng::GameObject* target);
 
  private:
+  OwnPart<eng::Animator> anim_;
+  class Centralespeed* speed_ = nullptr;  // its own unit's, found once
   ClosestEnemy search_{"enemy", LaneWeight::Linear};
 };
 

@@ -18,12 +18,12 @@ void bowman::Start() {
 
 void bowman::Update() {
   if (auto* mover = object().get<appattacker>()) {
-    eng::GameObject* w = mover->GetClosestEnemy();
+    eng::GameObject* w = mover->ClosestThisFrame();
     if (w && Distance3(w->transform().position(), transform().position()) < distance && w->get_in_children<gdefender>())
       mover->Attack(*w);
   }
-  animator = object().get<eng::Animator>();
-  if (auto* own = object().get_in_children<defender>()) {
+  animator = anim_.get(object());
+  if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {
       SetFlag(animator, "dead", true);

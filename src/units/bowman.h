@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/defender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 
 #include "platform/core/handle.h"
@@ -26,6 +29,9 @@ class bowman : public EnemyBowShot {
   void Update() override;
   bool Invoke(std::string_view operation) override;
   void ShootArrow();
+ private:
+  OwnPart<defender> own_;
+  OwnPart<eng::Animator> anim_;
 };
 
 }  // namespace sl

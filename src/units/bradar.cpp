@@ -14,4 +14,8 @@ void Bradar::Update() {
 
 eng::GameObject* Bradar::GetClosestEnemy() { return search_.Find(world(), transform().position(), goods); }
 
+eng::GameObject* Bradar::ClosestThisFrame() {
+  return search_.FindThisFrame(world(), transform().position(), goods);
+}
+
 }  // namespace sl

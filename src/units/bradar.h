@@ -19,6 +19,8 @@ class Bradar : public eng::Behaviour {
 
   void Update() override;
   eng::GameObject* GetClosestEnemy();
+  // The search again in a later step of this frame (the walk's collection stands).
+  eng::GameObject* ClosestThisFrame();
 
  private:
   ClosestEnemy search_{"Soldiers", LaneWeight::Linear};

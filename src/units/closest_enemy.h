@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +35,17 @@ class ClosestEnemy {
   void Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found);
   // Index of the winner among the collected, seen from `from`; -1 when there are none.
   int Winner(eng::Vec3 from) const;
-  // Whether `winner` stays the winner from every point within `reach` of `from`
-  // while the collected objects stand still (a walk of that length cannot change it).
-  bool Holds(eng::Vec3 from, int winner, float reach) const;
+  // Keeps the collected objects that could still beat `winner` from some point
+  // within `reach` of `from`; `ShortlistWinner` then finds the same winner as a
+  // full search from any such point. False when more than the winner stays.
+  bool Narrow(eng::Vec3 from, int winner, float reach);
+  int ShortlistWinner(eng::Vec3 from) const;
   // Collect, then the winner's object, or none.
   eng::GameObject* Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
+  // The same search for a later step of the unit that collected `found` in this
+  // frame: the bodies only move in their own units' steps, so the collection
+  // stands and only the winner is sought again. Collects afresh otherwise.
+  eng::GameObject* FindThisFrame(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
 
   eng::Vec3 position(int index) const { return at_[size_t(index)]; }
   size_t size() const { return at_.size(); }
@@ -48,6 +55,8 @@ class ClosestEnemy {
   std::string_view tag_;
   LaneWeight weight_;
   std::vector<eng::Vec3> at_;
+  std::vector<int> shortlist_;
+  uint64_t frame_ = UINT64_MAX;
 };
 
 }  // namespace sl

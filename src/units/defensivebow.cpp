@@ -13,7 +13,7 @@ void Defensivebow::Start() { distance = 5; }
 void Defensivebow::Update() {
   animator = object().get<eng::Animator>();
   auto* radar = object().get<Bradar>();
-  eng::GameObject* w = radar ? radar->GetClosestEnemy() : nullptr;
+  eng::GameObject* w = radar ? radar->ClosestThisFrame() : nullptr;
   if (!w) return;
   if (Distance3(w->transform().position(), transform().position()) < distance) {
     if (w->get_in_children<gdefender>()) SetFlag(animator, "isAttacking", true);

@@ -13,12 +13,12 @@ void gbowman::Start() { distance = 5; }
 
 void gbowman::Update() {
   if (auto* mover = object().get<Attacker>()) {
-    eng::GameObject* w = mover->GetClosestEnemy();
+    eng::GameObject* w = mover->ClosestThisFrame();
     if (w && Distance3(w->transform().position(), transform().position()) < distance && w->get_in_children<defender>())
       mover->Attack(*w);
   }
-  animator = object().get<eng::Animator>();
-  if (auto* own = object().get_in_children<gdefender>()) {
+  animator = anim_.get(object());
+  if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {
       SetFlag(animator, "dead", true);

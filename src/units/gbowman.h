@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/gdefender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include <string_view>
 
 #include "platform/core/handle.h"
@@ -25,6 +28,9 @@ class gbowman : public PlayerBowShot {
   void Update() override;
   bool Invoke(std::string_view operation) override;
   void ShootArrow();
+ private:
+  OwnPart<gdefender> own_;
+  OwnPart<eng::Animator> anim_;
 };
 
 }  // namespace sl

@@ -12,7 +12,7 @@ void Gdefensivebow::Start() { distance = 6; }
 void Gdefensivebow::Update() {
   animator = object().get<eng::Animator>();
   auto* radar = object().get<Gradard>();
-  eng::GameObject* w = radar ? radar->GetClosestEnemy() : nullptr;
+  eng::GameObject* w = radar ? radar->ClosestThisFrame() : nullptr;
   if (!w) return;
   if (Distance3(w->transform().position(), transform().position()) < distance) {
     if (w->compare_tag("enemy")) SetFlag(animator, "isAttacking", true);

@@ -9,11 +9,11 @@
 
 namespace sl {
 
-void Goodsword::Start() { animator = object().get<eng::Animator>(); }
+void Goodsword::Start() { animator = anim_.get(object()); }
 
 void Goodsword::Update() {
   auto* sword = object().get<AttackSword>();
-  if (auto* own = object().get_in_children<gdefender>()) {
+  if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {
       if (sword) sword->enabled = false;
@@ -24,7 +24,7 @@ void Goodsword::Update() {
   }
   distance = 0.2f;
   if (!sword) return;
-  eng::GameObject* w = sword->GetClosestEnemy();
+  eng::GameObject* w = sword->ClosestThisFrame();
   if (!w) return;
   Distance = Distance3(w->transform().position(), transform().position());
   if (Distance < distance && w->get_in_children<defender>()) sword->Attack(*w);

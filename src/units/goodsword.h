@@ -1,4 +1,7 @@
 #pragma once
+#include "battle/gdefender.h"
+#include "platform/animation/animator.h"
+#include "units/own_part.h"
 #include "platform/core/component.h"
 
 namespace eng {
@@ -17,6 +20,9 @@ class Goodsword : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
+ private:
+  OwnPart<gdefender> own_;
+  OwnPart<eng::Animator> anim_;
 };
 
 }  // namespace sl

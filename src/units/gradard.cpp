@@ -14,4 +14,8 @@ void Gradard::Update() {
 
 eng::GameObject* Gradard::GetClosestEnemy() { return search_.Find(world(), transform().position(), goods); }
 
+eng::GameObject* Gradard::ClosestThisFrame() {
+  return search_.FindThisFrame(world(), transform().position(), goods);
+}
+
 }  // namespace sl

@@ -15,11 +15,13 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
   eng::World& w = unit.world();
   eng::Transform& t = unit.transform();
   search.Collect(w, unit.enems);
+  unit.enemies = unit.enems;  // the search's own collection
   size_t n = unit.enems.size();
   float m = 0.5f;
   if (n == 0) return m;
   float part = unit.MovementSpedd / float(n);
   int winner = -1;
+  bool searched = false;
   bool settled = false;  // the winner cannot change within this frame's walk
   for (size_t i = 0; i < n; ++i) {
     eng::Vec3 at = t.position();
@@ -31,17 +33,22 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
       unit.currentTarget = unit.enems[i];
       m = dist;
     } else {
-      if (!settled) {
+      // Searches within one frame's short walk only need the few bodies that
+      // could still win; the rest are farther than any step can change.
+      if (!searched) {
         winner = search.Winner(at);
-        settled = search.Holds(at, winner, unit.MovementSpedd);
-        unit.enemies = unit.enems;  // the search's own collection
+        settled = search.Narrow(at, winner, unit.MovementSpedd);
+        searched = true;
+      } else if (!settled) {
+        winner = search.ShortlistWinner(at);
       }
       SetFlag(unit.animator, "isMoving", true);
       StepTowards(t, search.position(winner), part);
       unit.currentTarget = unit.enems[size_t(winner)];
     }
-    unit.Direction();
   }
+  // Facing after each part step only shows after the last one: face once.
+  unit.Direction();
   return m;
 }
 

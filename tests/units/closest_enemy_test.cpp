@@ -71,9 +71,9 @@ TEST(ClosestEnemy, RemovedAndInactiveBodiesAreNotCollected) {
   EXPECT_EQ(found.size(), 1u);
 }
 
-// The walk trusts `Holds` to skip searches: wherever it says the winner holds, a
-// fresh search from any point within reach must agree.
-TEST(ClosestEnemy, HoldsOnlyWhenNoPointWithinReachChangesTheWinner) {
+// The walk trusts the shortlist to skip bodies: from any point within reach its
+// winner must be a full search's winner, ties included.
+TEST(ClosestEnemy, ShortlistFindsTheFullSearchWinnerWithinReach) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> x(-6, 6), y(-5.3f, -3.4f), unit(-1, 1);
   int held = 0;
@@ -84,7 +84,8 @@ TEST(ClosestEnemy, HoldsOnlyWhenNoPointWithinReachChangesTheWinner) {
       for (int i = 0; i < 8; ++i) {
         eng::GameObject& o = w.create("body");
         o.set_tag("enemy");
-        o.transform().local_position = {x(rng), y(rng), 0};
+        // Some share a spot, as fighters in a melee do.
+        o.transform().local_position = i % 3 == 2 ? eng::Vec3{1, -4, 0} : eng::Vec3{x(rng), y(rng), 0};
       }
       ClosestEnemy search("enemy", weight);
       std::vector<eng::ObjectHandle> found;
@@ -92,15 +93,14 @@ TEST(ClosestEnemy, HoldsOnlyWhenNoPointWithinReachChangesTheWinner) {
       eng::Vec3 from{x(rng), y(rng), 0};
       float reach = 0.02f;
       int winner = search.Winner(from);
-      if (!search.Holds(from, winner, reach)) continue;
-      ++held;
+      held += search.Narrow(from, winner, reach);
       for (int k = 0; k < 20; ++k) {
         eng::Vec3 moved{from.x + unit(rng) * reach * 0.7f, from.y + unit(rng) * reach * 0.7f, 0};
-        ASSERT_EQ(search.Winner(moved), winner);
+        ASSERT_EQ(search.ShortlistWinner(moved), search.Winner(moved));
       }
     }
   }
-  EXPECT_GT(held, 300);  // the shortcut is taken in the common case
+  EXPECT_GT(held, 300);  // most often the winner alone remains
 }
 
 }  // namespace

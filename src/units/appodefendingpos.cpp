@@ -1,0 +1,26 @@
+#include "units/appodefendingpos.h"
+
+#include "battle/tags.h"
+#include "units/unit_steps.h"
+#include "units/unit_switches.h"
+
+namespace sl {
+
+void Appodefendingpos::Start() {
+  xScale = -0.3f;
+  yScale = 0.24f;
+}
+
+void Appodefendingpos::Update() {
+  RefindTagged(world(), tags::kAppoBowman, bowmans);
+  MoveBows();
+  ClearTargets<EnemyBowAttack>(world(), bowmans);
+}
+
+void Appodefendingpos::MoveBows() { HoldRanks(world(), bowmans, positions, 0, true, {target, myAnim, speed}); }
+
+float Appodefendingpos::ChangeScaleOnPos(const eng::GameObject& unit) const {
+  return DepthFactor(unit.transform().position().y);
+}
+
+}  // namespace sl

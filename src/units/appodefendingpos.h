@@ -1,0 +1,32 @@
+#pragma once
+#include "battle/enemy_formation.h"
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "units/formation_steps.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// When the commander holds its ranks: the enemy's bowmen walk back to their slots,
+// read mirrored onto the enemy's half of the field.
+class Appodefendingpos : public EnemyDefenceFormation {
+ public:
+  SlotList positions;  // set in the scene
+  UnitList bowmans;
+  eng::ObjectHandle target;
+  eng::Animator* myAnim = nullptr;
+  float speed = 0;
+  float xScale = -0.3f, yScale = 0.24f;
+
+  void Start() override;
+  void Update() override;
+
+  void MoveBows();
+  float ChangeScaleOnPos(const eng::GameObject& unit) const;
+};
+
+}  // namespace sl

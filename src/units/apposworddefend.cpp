@@ -1,0 +1,33 @@
+#include "units/apposworddefend.h"
+
+#include "battle/tags.h"
+#include "units/unit_steps.h"
+#include "units/unit_switches.h"
+
+namespace sl {
+
+void Apposworddefend::Start() {
+  xScale = -0.3f;
+  yScale = 0.24f;
+}
+
+void Apposworddefend::Update() {
+  ChangeCase();
+  RefindTagged(world(), tags::kAppoSwordman, swordmans);
+  RefindTagged(world(), tags::kBShieldman, shieldmans);
+  RefindTagged(world(), tags::kAppoBowman, bowmans);
+  MoveSword();
+  ClearTargets<EnemyMeleeAttack>(world(), swordmans);
+}
+
+void Apposworddefend::ChangeCase() { _case = int(!bowmans.empty()) + int(!shieldmans.empty()); }
+
+int Apposworddefend::FindSmartPosition() const { return BlockStart(int(bowmans.size() + shieldmans.size()), _case); }
+
+float Apposworddefend::ChangeScaleOnPos(const eng::GameObject& unit) const {
+  return DepthFactor(unit.transform().position().y);
+}
+
+void Apposworddefend::MoveSword() { HoldRanks(world(), swordmans, positions, FindSmartPosition(), true, {targ, anim, speed}); }
+
+}  // namespace sl

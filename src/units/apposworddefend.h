@@ -1,0 +1,35 @@
+#pragma once
+#include "battle/enemy_formation.h"
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "units/formation_steps.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// When the commander holds its ranks: the enemy's swordsmen take the blocks after
+// those of its bowmen and shield-men.
+class Apposworddefend : public EnemyDefenceFormation {
+ public:
+  int _case = 0;  // how many other kinds stood on the field last frame
+  SlotList positions;  // set in the scene
+  UnitList bowmans, swordmans, shieldmans;
+  float speed = 0;
+  eng::ObjectHandle targ;
+  eng::Animator* anim = nullptr;
+  float xScale = -0.3f, yScale = 0.24f;
+
+  void Start() override;
+  void Update() override;
+
+  int FindSmartPosition() const;
+  void ChangeCase();
+  float ChangeScaleOnPos(const eng::GameObject& unit) const;
+  void MoveSword();
+};
+
+}  // namespace sl

@@ -1,0 +1,25 @@
+#include "units/defendinposition.h"
+
+#include "battle/tags.h"
+#include "units/unit_steps.h"
+
+namespace sl {
+
+void Defendinposition::Start() {
+  xScale = -0.3f;
+  yScale = 0.24f;
+}
+
+void Defendinposition::Update() {
+  RefindTagged(world(), tags::kBowman, bowmans);
+  MoveBows();
+  ClearTargets<PlayerBowAttack>(world(), bowmans);
+}
+
+void Defendinposition::MoveBows() { HoldRanks(world(), bowmans, positions, 0, false, {target, myAnim, speed}); }
+
+float Defendinposition::ChangeScaleOnPos(const eng::GameObject& unit) const {
+  return DepthFactor(unit.transform().position().y);
+}
+
+}  // namespace sl

@@ -1,0 +1,32 @@
+#pragma once
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "units/formation_steps.h"
+#include "units/unit_switches.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// Under the defend order: the player's bowmen walk back to their slots, from slot 0
+// on, and hold there facing the enemy.
+class Defendinposition : public DefenceFormation {
+ public:
+  SlotList positions;  // set in the scene
+  UnitList bowmans;
+  eng::ObjectHandle target;
+  eng::Animator* myAnim = nullptr;
+  float speed = 0;
+  float xScale = -0.3f, yScale = 0.24f;
+
+  void Start() override;
+  void Update() override;
+
+  void MoveBows();
+  float ChangeScaleOnPos(const eng::GameObject& unit) const;
+};
+
+}  // namespace sl

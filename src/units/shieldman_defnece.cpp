@@ -1,0 +1,35 @@
+#include "units/shieldman_defnece.h"
+
+#include "battle/tags.h"
+#include "units/unit_steps.h"
+#include "units/unit_switches.h"
+
+namespace sl {
+
+void shieldmanDefnece::Start() {
+  xScale = -0.3f;
+  yScale = 0.24f;
+}
+
+void shieldmanDefnece::Update() {
+  ChangeCase();
+  RefindTagged(world(), tags::kBShieldman, shieldmans);
+  RefindTagged(world(), tags::kAppoBowman, bowmans);
+  RefindTagged(world(), tags::kAppoSwordman, swordmans);
+  MoveSword();
+  ClearTargets<EnemyMeleeAttack>(world(), shieldmans);
+}
+
+void shieldmanDefnece::ChangeCase() { _case = int(!bowmans.empty()); }
+
+int shieldmanDefnece::FindSmartPosition() const { return 6 * ((int(bowmans.size()) - _case) / 6) + 6; }
+
+float shieldmanDefnece::ChangeScaleOnPos(const eng::GameObject& unit) const {
+  return DepthFactor(unit.transform().position().y);
+}
+
+void shieldmanDefnece::MoveSword() {
+  HoldRanks(world(), shieldmans, positions, FindSmartPosition(), true, {targ, anim, speed});
+}
+
+}  // namespace sl

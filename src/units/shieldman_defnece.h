@@ -1,0 +1,35 @@
+#pragma once
+#include "battle/enemy_formation.h"
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "units/formation_steps.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// When the commander holds its ranks: the enemy's shield-men take the blocks after
+// its bowmen's, always leaving the first block free.
+class shieldmanDefnece : public EnemyDefenceFormation {
+ public:
+  int _case = 0;  // whether bowmen stood on the field last frame
+  SlotList positions;  // set in the scene
+  UnitList bowmans, swordmans, shieldmans;
+  float xScale = -0.3f, yScale = 0.24f;
+  float speed = 0;
+  eng::ObjectHandle targ;
+  eng::Animator* anim = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  int FindSmartPosition() const;
+  void ChangeCase();
+  float ChangeScaleOnPos(const eng::GameObject& unit) const;
+  void MoveSword();
+};
+
+}  // namespace sl

@@ -1,0 +1,35 @@
+#pragma once
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "units/formation_steps.h"
+#include "units/unit_switches.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+}  // namespace eng
+
+namespace sl {
+
+// Under the defend order: the player's swordsmen hold the blocks after those of the
+// bowmen and the shield-men.
+class sworddefence : public DefenceFormation {
+ public:
+  int _case = 0;  // how many other kinds stood on the field last frame
+  SlotList positions;  // set in the scene
+  UnitList bowmans, swordmans, shieldmans;
+  float speed = 0;
+  float xScale = -0.3f, yScale = 0.24f;
+  eng::ObjectHandle targ;
+  eng::Animator* anim = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  int FindSmartPosition() const;
+  void ChangeCase();
+  float ChangeScaleOnPos(const eng::GameObject& unit) const;
+  void MoveSword();
+};
+
+}  // namespace sl
