@@ -92,9 +92,25 @@ static float sample(const std::vector<PoseKey>& keys, float t, bool step) {
   return keys.back().value;
 }
 
+GameObject* Animator::track_target(size_t i, const PoseTrack& track) {
+  if (track.target.empty()) return &object();
+  // The parts a clip moves are found by path once per state, not every frame.
+  if (targets_state_ != current_) {
+    targets_.assign(states_[size_t(current_)].clip.tracks.size(), ObjectHandle{});
+    targets_state_ = current_;
+  }
+  GameObject* o = world().get(targets_[i]);
+  if (!o) {
+    o = object().find_child(track.target);
+    if (o) targets_[i] = o->handle();
+  }
+  return o;
+}
+
 void Animator::apply_pose(const Clip& clip, float t) {
-  for (const PoseTrack& track : clip.tracks) {
-    GameObject* target = track.target.empty() ? &object() : object().find_child(track.target);
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    const PoseTrack& track = clip.tracks[i];
+    GameObject* target = track_target(i, track);
     if (!target) continue;
     Transform& tr = target->transform();
     float v = sample(track.keys, t, track.property == PoseProperty::Active);

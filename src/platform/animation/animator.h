@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace eng {
+
+class GameObject;
 
 // What a track of a clip moves on a part (a child found by path, or the object itself).
 enum class PoseProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Active };
@@ -101,6 +104,7 @@ class Animator : public Component {
   void enter(int state);
   void fire_events(const Clip& clip, float from, float to, bool include_end);
   void apply_pose(const Clip& clip, float t);
+  GameObject* track_target(size_t index, const PoseTrack& track);
 
   std::vector<State> states_;
   std::vector<AnimTransition> transitions_;
@@ -108,7 +112,9 @@ class Animator : public Component {
   int current_ = -1;
   int default_ = 0;
   float time_ = 0;
-  uint64_t entries_ = 0;  // counts state entries, so events notice a change of state
+  uint64_t entries_ = 0;
+  std::vector<ObjectHandle> targets_;  // the current state's track targets
+  int targets_state_ = -1;  // counts state entries, so events notice a change of state
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -78,6 +79,9 @@ class GameObject {
   }
   template <class T>
   T* get() const {
+    // The exact type first: most look-ups name a behaviour's own class.
+    for (auto& c : components_)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;

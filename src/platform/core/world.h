@@ -50,8 +50,9 @@ class World {
   void for_each_with_tag(std::string_view tag, F&& f) const {
     auto it = tags_.find(tag);
     if (it == tags_.end()) return;
+    // A retagged object leaves its old list at once, so the list holds only this tag.
     for (GameObject* o : it->second)
-      if (o->alive() && o->tag() == tag) f(*o);
+      if (o->alive()) f(*o);
   }
   size_t count_with_tag(std::string_view tag) const;
   GameObject* find_by_name(std::string_view name) const;
