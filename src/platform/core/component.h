@@ -10,6 +10,18 @@ class GameObject;
 class World;
 class Transform;
 
+// A cheap identity per C++ type: comparing two is a pointer compare, where
+// type_info comparisons and dynamic_cast compare names.
+using TypeId = const void*;
+template <class T>
+struct TypeKey {
+  static inline const char id = 0;
+};
+template <class T>
+constexpr TypeId type_id_of() {
+  return &TypeKey<T>::id;
+}
+
 // Anything attached to an object: behaviours and the engine's parts (body, collider, sprite, ...).
 class Component {
  public:
@@ -18,6 +30,8 @@ class Component {
   World& world() const;
   Transform& transform() const;
   uint64_t serial() const { return serial_; }
+  // The exact type it was added as.
+  TypeId type_id() const { return type_id_; }
 
  protected:
   friend class World;
@@ -30,6 +44,7 @@ class Component {
  private:
   GameObject* object_ = nullptr;
   uint64_t serial_ = 0;
+  TypeId type_id_ = nullptr;
 };
 
 // The game's logic: the engine calls the steps; `enabled` gates them, operations stay callable.

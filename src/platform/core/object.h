@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -74,6 +73,7 @@ class GameObject {
   T& add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).type_id_ = type_id_of<T>();
     attach(std::move(c));
     return ref;
   }
@@ -81,7 +81,7 @@ class GameObject {
   T* get() const {
     // The exact type first: most look-ups name a behaviour's own class.
     for (auto& c : components_)
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      if (c->type_id() == type_id_of<T>()) return static_cast<T*>(c.get());
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;

@@ -118,7 +118,7 @@ void World::on_tag_changed(GameObject& o, const std::string& old_tag) {
 
 void World::on_component_added(Component& c) {
   c.serial_ = next_serial_++;
-  types_[std::type_index(typeid(c))].push_back(&c);
+  types_[c.type_id()].push_back(&c);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     behaviours_.push_back(b);
     start_pending_.push_back(b);

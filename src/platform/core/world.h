@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +58,7 @@ class World {
 
   template <class T>
   T* find_first() const {
-    auto it = types_.find(std::type_index(typeid(T)));
+    auto it = types_.find(type_id_of<T>());
     if (it == types_.end()) return nullptr;
     for (Component* c : it->second)
       if (c->object().alive()) return static_cast<T*>(c);
@@ -68,7 +67,7 @@ class World {
   template <class T>
   void find_all(std::vector<T*>& out, bool include_inactive = false) const {
     out.clear();
-    auto it = types_.find(std::type_index(typeid(T)));
+    auto it = types_.find(type_id_of<T>());
     if (it == types_.end()) return;
     for (Component* c : it->second)
       if (!c->object().destroyed() && (include_inactive || c->object().active_in_hierarchy()))
@@ -76,7 +75,7 @@ class World {
   }
   template <class T, class F>
   void for_each(F&& f) const {
-    auto it = types_.find(std::type_index(typeid(T)));
+    auto it = types_.find(type_id_of<T>());
     if (it == types_.end()) return;
     for (size_t i = 0; i < it->second.size(); ++i) {
       Component* c = it->second[i];
@@ -123,10 +122,10 @@ class World {
 
   // --- services (injected, owned elsewhere) ---
   template <class T>
-  void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void provide(T* service) { services_[type_id_of<T>()] = service; }
   template <class T>
   T* service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(type_id_of<T>());
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -168,8 +167,8 @@ class World {
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> start_pending_;
   std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
-  std::unordered_map<std::type_index, std::vector<Component*>> types_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::unordered_map<TypeId, std::vector<Component*>> types_;
+  std::unordered_map<TypeId, void*> services_;
   struct SceneEntry {
     std::string name;
     SceneBuilder builder;
