@@ -9,6 +9,7 @@ namespace eng {
 class GameObject;
 class World;
 class Transform;
+class Behaviour;
 
 // A cheap identity per C++ type: comparing two is a pointer compare, where
 // type_info comparisons and dynamic_cast compare names.
@@ -32,6 +33,8 @@ class Component {
   uint64_t serial() const { return serial_; }
   // The exact type it was added as.
   TypeId type_id() const { return type_id_; }
+  // The engine asks this on every step; a cast would cost a name compare.
+  Behaviour* as_behaviour() { return behaviour_; }
 
  protected:
   friend class World;
@@ -45,11 +48,15 @@ class Component {
   GameObject* object_ = nullptr;
   uint64_t serial_ = 0;
   TypeId type_id_ = nullptr;
+
+ protected:
+  Behaviour* behaviour_ = nullptr;
 };
 
 // The game's logic: the engine calls the steps; `enabled` gates them, operations stay callable.
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = this; }
   bool enabled = true;
 
   virtual void Awake() {}

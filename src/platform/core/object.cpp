@@ -138,6 +138,7 @@ bool GameObject::is_descendant_of(const GameObject& other) const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
+  base_lookups_.clear();
   components_.push_back(std::move(c));
   world_->on_component_added(ref);
 }
@@ -146,7 +147,7 @@ bool GameObject::invoke(std::string_view operation) {
   if (destroyed_) return false;
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any = b->Invoke(operation) || any;
+    if (auto* b = components_[i]->as_behaviour()) any = b->Invoke(operation) || any;
   return any;
 }
 

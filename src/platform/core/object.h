@@ -82,9 +82,14 @@ class GameObject {
     // The exact type first: most look-ups name a behaviour's own class.
     for (auto& c : components_)
       if (c->type_id() == type_id_of<T>()) return static_cast<T*>(c.get());
+    // A base class (a unit's role): cast once, then remember the answer, found or not.
+    for (const auto& [key, found] : base_lookups_)
+      if (key == type_id_of<T>()) return static_cast<T*>(found);
+    T* result = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((result = dynamic_cast<T*>(c.get()))) break;
+    base_lookups_.push_back({type_id_of<T>(), result});
+    return result;
   }
   // Self first, then descendants depth first; inactive ones only when asked.
   template <class T>
@@ -132,6 +137,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<TypeId, void*>> base_lookups_;  // cleared when a component is added
 };
 
 }  // namespace eng

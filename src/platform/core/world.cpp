@@ -91,7 +91,7 @@ void World::flush_awake() {
 void World::awake_object(GameObject& o) {
   // Index loop: an Awake may add components to its own object.
   for (size_t i = 0; i < o.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+    auto* b = o.components_[i]->as_behaviour();
     if (!b || b->awoken_) continue;
     b->awoken_ = true;
     b->Awake();
@@ -119,7 +119,7 @@ void World::on_tag_changed(GameObject& o, const std::string& old_tag) {
 void World::on_component_added(Component& c) {
   c.serial_ = next_serial_++;
   types_[c.type_id()].push_back(&c);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     behaviours_.push_back(b);
     start_pending_.push_back(b);
   }
@@ -283,7 +283,7 @@ void World::dispatch_taps() {
     for (GameObject* o = &shape->object(); o; o = o->parent_) {
       bool handled = false;
       for (size_t i = 0; i < o->components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+        auto* b = o->components_[i]->as_behaviour();
         if (b && b->enabled && b->started_ && b->HandlesTap() && o->alive()) {
           b->OnTap();
           handled = true;

@@ -241,7 +241,7 @@ struct PhysicsImpl : b2ContactListener {
     auto to = [&](GameObject& receiver) {
       const auto& comps = receiver.components();
       for (size_t i = 0; i < comps.size() && receiver.alive(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+        auto* b = comps[i]->as_behaviour();
         if (!b || !b->enabled || !b->awoken()) continue;
         if (begin)
           b->OnTriggerEnter(other);
