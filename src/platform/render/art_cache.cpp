@@ -16,6 +16,49 @@ namespace eng {
 
 namespace {
 
+// Cached rasters are raw ARGB pixels behind a small header: a start-up reads
+// them back with one copy, where a PNG would cost a full inflate.
+constexpr uint32_t kRasterMagic = 0x41524C53;  // "SLRA"
+
+SDL_Surface* read_raster(const std::filesystem::path& file, int height) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return nullptr;
+  uint32_t header[3] = {0, 0, 0};
+  SDL_Surface* s = nullptr;
+  if (std::fread(header, sizeof header, 1, f) == 1 && header[0] == kRasterMagic && int(header[2]) == height &&
+      header[1] > 0 && header[1] <= 16384 && header[2] <= 16384) {
+    s = SDL_CreateRGBSurfaceWithFormat(0, int(header[1]), int(header[2]), 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s != nullptr;
+    for (int y = 0; ok && y < int(header[2]); ++y)
+      ok = std::fread(static_cast<uint8_t*>(s->pixels) + y * s->pitch, 4, header[1], f) == header[1];
+    if (!ok && s) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+  }
+  std::fclose(f);
+  return s;
+}
+
+bool write_raster(SDL_Surface* surface, const std::filesystem::path& file) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  bool ok = f != nullptr;
+  uint32_t header[3] = {kRasterMagic, uint32_t(argb->w), uint32_t(argb->h)};
+  ok = ok && std::fwrite(header, sizeof header, 1, f) == 1;
+  for (int y = 0; ok && y < argb->h; ++y)
+    ok = std::fwrite(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, 4, size_t(argb->w), f) == size_t(argb->w);
+  if (f) ok = std::fclose(f) == 0 && ok;
+  SDL_FreeSurface(argb);
+  return ok;
+}
+
+}  // namespace
+
+
+namespace {
+
 uint64_t fnv1a(std::string_view bytes) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : bytes) {
@@ -100,17 +143,10 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
   std::filesystem::path file;
   if (!disk_dir_.empty()) {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx_%d.png", static_cast<unsigned long long>(e.hash), height);
+    std::snprintf(name, sizeof name, "%016llx_%d.argb", static_cast<unsigned long long>(e.hash), height);
     file = disk_dir_ / name;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-      surface = IMG_Load(file.c_str());
-      if (surface && surface->h != height) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-      }
-      if (surface) ++disk_loads_;
-    }
+    surface = read_raster(file, height);
+    if (surface) ++disk_loads_;
   }
   if (!surface) {
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
@@ -126,7 +162,7 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
       std::filesystem::path tmp = file;
       tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(SDL_GetTicks64());
       std::error_code ec;
-      if (IMG_SavePNG(surface, tmp.c_str()) == 0) std::filesystem::rename(tmp, file, ec);
+      if (write_raster(surface, tmp)) std::filesystem::rename(tmp, file, ec);
       if (ec) std::filesystem::remove(tmp, ec);
     }
   }

@@ -79,7 +79,9 @@ std::unique_ptr<Renderer> Renderer::create_offscreen(const RendererOptions& opti
 bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*/) {
   RendererImpl& m = *impl_;
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
-  int max_side = 4096;
+  // Wide scenery is drawn larger than the screen; past this it is upscaled, which
+  // soft flat art bears well, and a start-up stays quick.
+  int max_side = 2048;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.max_texture_width > 0)
     max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
