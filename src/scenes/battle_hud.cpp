@@ -139,6 +139,9 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   screen.enemyBar = TowerBar(hud, "enemy tower health", false, eng::Color::rgb(0xC0392B));
 
   // The battle time, under the bars.
+  // On a dark plate: the sky behind it is light.
+  GameObject& plate = ui::Node(hud, "battle time plate", {0.5f, 0}, {230, 60}, {0, 224});
+  plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 150));
   eng::Label& clock = ui::Text(hud, "battle time", "00 : 00", {0.5f, 0}, {220, 56}, {0, 226}, 44, ui::kParchment);
   clock.object().add<Span>();
 
