@@ -2,6 +2,7 @@
 
 #include "battle/scropts_manager.h"
 #include "platform/core/object.h"
+#include "units/isanyonemoving.h"
 
 namespace sl {
 
@@ -18,6 +19,7 @@ void GiveOrder(Attackordefend& flags, Order order) {
   flags.SetDefend(order == Order::Defend);
   flags.SetorganisedAttack(order == Order::OrganisedAttack);
   if (auto* manager = flags.object().get<ScroptsManager>()) manager->enabled = true;
+  if (order != Order::OrganisedAttack) StandDownMarch(flags.object());
 }
 
 }  // namespace sl

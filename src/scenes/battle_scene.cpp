@@ -27,6 +27,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "scenes/battle_hud.h"
+#include "scenes/battle_formations.h"
 #include "scenes/battlefield.h"
 #include "scenes/defensive_archer_templates.h"
 #include "scenes/effect_templates.h"
@@ -170,6 +171,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   dt.smoke = SmokeTemplate();
   dt.otherTower = player_tower.handle();
   dt.looseCanvas = screen.lossPanel;
+  AddFormations(w, manager, player_tower, row);
 
   if (GameObject* hud = w.find_by_name("HUD"))
     if (auto* bars = hud->get<HealthBar>()) {

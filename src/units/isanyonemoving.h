@@ -1,0 +1,48 @@
+#pragma once
+#include "battle/unit_lists.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace sl {
+
+// Watches the organised block: once both kinds stand in their slots it stops the
+// placing and the match manager (2 s of real time later), then marches the block
+// towards the enemy's end while late arrivals catch up with its first shield-man.
+// A block that meets the enemy takes up the attack order.
+class Isanyonemoving : public eng::Behaviour {
+ public:
+  UnitList shieldmans, bowmans;
+  eng::Vec2 target{100, 100};  // its x is where the block marches
+  bool what{};  // set in the scene: true keeps the placing and the match manager running
+
+  void Update() override;
+
+  eng::Sequence Ready();
+  void NewComersBows();
+  void NewComersshields();
+  void MoveBowss();
+  void MoveShields();
+
+  // Reach at which a marching unit turns to fight: a shield-man's blow, a bowman's shot.
+  static constexpr float kStrikeReach = 0.5f;
+  static constexpr float kShotReach = 5.0f;
+  // A unit this near the enemy tower's x stands at its wall.
+  static constexpr float kTowerReach = 1.6f;
+
+ private:
+  // The first shield-man collected this frame, the block's reference.
+  eng::GameObject* Reference() const;
+  // A unit of the block within reach of an enemy body or at the enemy tower.
+  bool MetTheEnemy() const;
+};
+
+// An order other than the organised attack ends the march for good: the watch is
+// switched off and both placing controllers count as walking again, so nothing
+// switches the match manager off behind the new order.
+void StandDownMarch(eng::GameObject& manager);
+
+}  // namespace sl

@@ -1,0 +1,35 @@
+#pragma once
+#include "battle/unit_lists.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "units/formation_steps.h"
+#include "units/unit_switches.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace sl {
+
+// Under the organised attack: the player's shield-men form the front wall of the
+// block, columns of eight from x = -2 towards the enemy.
+class Organisedattackshield : public OrganisedAttackFormation {
+ public:
+  eng::ObjectHandle targy;
+  SlotList positions;  // set in the scene: the y of entry i is unit i's row
+  UnitList shieldmans;
+  float smallestX = -2;
+  eng::Animator* anim = nullptr;
+  eng::Vec2 targ;
+  float speed = 0;
+  bool IsAnyoneMoving = true;
+  eng::ObjectHandle farestOne;
+
+  void Start() override;
+  void Update() override;
+
+  void MoveShields();
+  bool Getbool() const { return IsAnyoneMoving; }
+};
+
+}  // namespace sl
