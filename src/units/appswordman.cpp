@@ -1,7 +1,5 @@
 #include "units/appswordman.h"
 
-#include "battle/defender.h"
-#include "battle/gdefender.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -12,26 +10,7 @@ namespace sl {
 
 void appswordman::Start() {
   rb = object().get<eng::RigidBody>();
-  animator = anim_.get(object());
-}
-
-void appswordman::Update() {
-  auto* sword = object().get<Appoattacksword>();
-  if (auto* own = own_.get(object())) {
-    health = own->health;
-    if (health <= 0) {
-      if (sword) sword->enabled = false;
-      SetFlag(animator, "dead", true);
-      SetFlag(animator, "isMoving", false);
-      SetFlag(animator, "isAttacking", false);
-    }
-  }
-  distance = 0.2f;
-  if (!sword) return;
-  eng::GameObject* w = sword->ClosestThisFrame();
-  if (!w) return;
-  Distance = Distance3(w->transform().position(), transform().position());
-  if (Distance < distance && w->get_in_children<gdefender>()) sword->Attack(*w);
+  SwordReach::Start();
 }
 
 bool appswordman::Invoke(std::string_view op) {

@@ -1,18 +1,23 @@
-#include "units/goodsword.h"
+#include "units/sword_reach.h"
 
 #include "battle/defender.h"
 #include "battle/gdefender.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
+#include "units/appoattacksword.h"
 #include "units/attack_sword.h"
 #include "units/unit_steps.h"
 
 namespace sl {
 
-void Goodsword::Start() { animator = anim_.get(object()); }
+template <class Sword, class OwnHealth, class PreyHealth>
+void SwordReach<Sword, OwnHealth, PreyHealth>::Start() {
+  animator = anim_.get(object());
+}
 
-void Goodsword::Update() {
-  auto* sword = object().get<AttackSword>();
+template <class Sword, class OwnHealth, class PreyHealth>
+void SwordReach<Sword, OwnHealth, PreyHealth>::Update() {
+  auto* sword = object().get<Sword>();
   if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {
@@ -27,7 +32,10 @@ void Goodsword::Update() {
   eng::GameObject* w = sword->ClosestThisFrame();
   if (!w) return;
   Distance = Distance3(w->transform().position(), transform().position());
-  if (Distance < distance && w->get_in_children<defender>()) sword->Attack(*w);
+  if (Distance < distance && w->get_in_children<PreyHealth>()) sword->Attack(*w);
 }
+
+template class SwordReach<AttackSword, gdefender, defender>;
+template class SwordReach<Appoattacksword, defender, gdefender>;
 
 }  // namespace sl
