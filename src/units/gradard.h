@@ -1,29 +1,10 @@
 #pragma once
-#include <vector>
-
-#include "platform/core/handle.h"
-#include "platform/core/component.h"
-#include "units/closest_enemy.h"
-
-namespace eng {
-class GameObject;
-}
+#include "units/tower_radar.h"
 
 namespace sl {
 
 // The radar of a player defensive archer: finds the closest "enemy" body by the
 // linear lane weight and turns its object's right direction to (w − object).
-class Gradard : public eng::Behaviour {
- public:
-  std::vector<eng::ObjectHandle> goods;
-
-  void Update() override;
-  eng::GameObject* GetClosestEnemy();
-  // The search again in a later step of this frame (the walk's collection stands).
-  eng::GameObject* ClosestThisFrame();
-
- private:
-  ClosestEnemy search_{"enemy", LaneWeight::Linear};
-};
+class Gradard : public TowerRadar<PlayerRadarSide> {};
 
 }  // namespace sl
