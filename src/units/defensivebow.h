@@ -1,28 +1,10 @@
 #pragma once
-#include <string_view>
-
-#include "platform/core/handle.h"
-#include "platform/core/world.h"
-
-namespace eng {
-class Animator;
-}
+#include "units/tower_bow.h"
 
 namespace sl {
 
 // A enemy defensive archer on its tower: never moves; it draws while its radar's
 // target stands within range and looses an arrow when the attack clip says so.
-class Defensivebow : public eng::Behaviour {
- public:
-  eng::Template arrow;          // set in the scene
-  eng::ObjectHandle shotpoint;  // set in the scene
-  eng::Animator* animator = nullptr;
-  float distance = 5;
-
-  void Start() override;
-  void Update() override;
-  bool Invoke(std::string_view operation) override;
-  void ShootArrow();
-};
+class Defensivebow : public TowerBow<EnemyTowerBowSide> {};
 
 }  // namespace sl
