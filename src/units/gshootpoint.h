@@ -1,15 +1,9 @@
 #pragma once
-#include "platform/core/component.h"
+#include "units/aim_shot_point.h"
 
 namespace sl {
 
 // The player bowman's shot point: every frame it turns ahead of the unit's facing.
-class Gshootpoint : public eng::Behaviour {
- public:
-  float parentX = 0;
-  float rotation = 0;
-
-  void Update() override;
-};
+class Gshootpoint : public AimedShotPoint {};
 
 }  // namespace sl

@@ -1,15 +1,9 @@
 #pragma once
-#include "platform/core/component.h"
+#include "units/aim_shot_point.h"
 
 namespace sl {
 
 // The enemy bowman's shot point: every frame it turns ahead of the unit's facing.
-class Shotpoint : public eng::Behaviour {
- public:
-  float parentX = 0;
-  float rotation = 0;
-
-  void Update() override;
-};
+class Shotpoint : public AimedShotPoint {};
 
 }  // namespace sl
