@@ -59,6 +59,8 @@ struct Adverts : sltest::BattleWorld {
     ads.Finish(placement, r);
     frames(1);
   }
+  // The controllers go before the service they listen to (the world outlives this fixture).
+  ~Adverts() override { w.load_scene_now(16); }
   bool won() const { return prefs.GetString("lv2") == "true"; }
   // The map asked for, or already loaded.
   bool leaving() const { return w.pending_scene() == 16 || w.active_scene() == 16; }
