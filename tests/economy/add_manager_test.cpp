@@ -92,7 +92,9 @@ TEST_F(Adverts, WinPanelRows) {
     end(c.placement, c.result);
     EXPECT_EQ(won(), c.coins >= 0);
     EXPECT_EQ(prefs.GetInt("Coins"), c.coins < 0 ? 0 : c.coins);
-    if (c.coins >= 0) EXPECT_EQ(prefs.GetString("level1"), "bronze");
+    if (c.coins >= 0) {
+      EXPECT_EQ(prefs.GetString("level1"), "bronze");
+    }
     EXPECT_EQ(leaving(), c.leaves);
   }
 }
