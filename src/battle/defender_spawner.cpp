@@ -7,18 +7,15 @@
 #include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
 #include "battle/tags.h"
+#include "battle/unit_lists.h"
 #include "battle/timer.h"
 
 namespace sl {
 
 void DefenderSpawner::Start() {
-  auto found = [&](std::string_view tag) {
-    eng::GameObject* o = world().find_with_tag(tag);
-    return o ? o->handle() : eng::ObjectHandle{};
-  };
-  coins = found(tags::kCoinsPanel);
-  energy = found(tags::kEnergyPanel);
-  gems = found(tags::kGemsPanel);
+  coins = FindTagged(world(), tags::kCoinsPanel);
+  energy = FindTagged(world(), tags::kEnergyPanel);
+  gems = FindTagged(world(), tags::kGemsPanel);
 }
 
 void DefenderSpawner::Update() {

@@ -12,6 +12,7 @@
 #include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
 #include "battle/tags.h"
+#include "battle/unit_lists.h"
 #include "economy/clesan_map.h"
 #include "economy/reward_grants.h"
 #include "units/unit_switches.h"
@@ -66,13 +67,9 @@ void ScroptsManager::Awake() {
 }
 
 void ScroptsManager::Start() {
-  auto found = [&](std::string_view tag) {
-    eng::GameObject* o = world().find_with_tag(tag);
-    return o ? o->handle() : eng::ObjectHandle{};
-  };
-  coins = found(tags::kCoinsPanel);
-  energy = found(tags::kEnergyPanel);
-  gems = found(tags::kGemsPanel);
+  coins = FindTagged(world(), tags::kCoinsPanel);
+  energy = FindTagged(world(), tags::kEnergyPanel);
+  gems = FindTagged(world(), tags::kGemsPanel);
   world().set_time_scale(1);
   MedalToGive();
 }

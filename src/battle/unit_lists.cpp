@@ -16,4 +16,9 @@ void MarkDead(const eng::World& world, const UnitList& units) {
       if (auto* animator = unit->get<eng::Animator>()) animator->SetBool("dead", true);
 }
 
+eng::ObjectHandle FindTagged(const eng::World& world, std::string_view tag) {
+  eng::GameObject* o = world.find_with_tag(tag);
+  return o ? o->handle() : eng::ObjectHandle{};
+}
+
 }  // namespace sl

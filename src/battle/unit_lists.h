@@ -18,6 +18,9 @@ using UnitList = std::vector<eng::ObjectHandle>;
 // once the list has grown to the army's size).
 void RefindTagged(const eng::World& world, std::string_view tag, UnitList& out);
 
+// The first live object with the tag, or none.
+eng::ObjectHandle FindTagged(const eng::World& world, std::string_view tag);
+
 // Sets the animation flag "dead" on every unit of the list that has an animator.
 void MarkDead(const eng::World& world, const UnitList& units);
 
