@@ -7,6 +7,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "scenes/fit_to_view.h"
 #include "scenes/unit_rig.h"
 
 namespace sl {
@@ -44,8 +45,9 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   cam.add<eng::AudioListener>();
   auto& music = cam.add<eng::AudioSource>(std::string(eng::clip::kBattleMusic), 0.35f, true);
   music.play_on_enable = true;
-  // The sky travels with the camera; it covers the zoomed-out view at 21:9.
+  // The sky travels with the camera and fills its view.
   Scenery(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, kSkyLayer, &cam);
+  cam.children().back()->add<FitToView>();
 
   constexpr float kHillsH = 4.2f, kHillsW = kHillsH * 3840.0f / 600.0f;
   for (int i = -1; i <= 1; ++i)
