@@ -6,10 +6,4 @@ namespace sl {
 
 void InactivateAuto::SetSoonInActive() { object().SetActive(false); }
 
-bool InactivateAuto::Invoke(std::string_view op) {
-  if (op != "SetSoonInActive") return false;
-  SetSoonInActive();
-  return true;
-}
-
 }  // namespace sl

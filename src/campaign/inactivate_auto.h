@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include <span>
 
 #include "platform/core/component.h"
 
@@ -8,7 +8,10 @@ namespace sl {
 // A notice that closes itself: its animation calls SetSoonInActive.
 class InactivateAuto : public eng::Behaviour {
  public:
-  bool Invoke(std::string_view operation) override;
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {eng::Op<&InactivateAuto::SetSoonInActive>("SetSoonInActive")};
+    return table;
+  }
   void SetSoonInActive();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/core/sequence.h"
@@ -53,6 +54,34 @@ class Component {
   Behaviour* behaviour_ = nullptr;
 };
 
+class Behaviour;
+
+// An operation that clip events call by name: a name and a call of one member.
+struct Operation {
+  std::string_view name;
+  void (*call)(Behaviour&);
+};
+
+namespace detail {
+template <class>
+struct MemberOf;
+template <class C, class R>
+struct MemberOf<R (C::*)()> {
+  using type = C;
+};
+template <auto Member>
+void CallMember(Behaviour& b) {
+  using C = typename MemberOf<decltype(Member)>::type;
+  (static_cast<C&>(b).*Member)();
+}
+}  // namespace detail
+
+// One row of a class's operation table: `eng::Op<&OpenAndClose::Quit>("Quit")`.
+template <auto Member>
+constexpr Operation Op(std::string_view name) {
+  return {name, &detail::CallMember<Member>};
+}
+
 // The game's logic: the engine calls the steps; `enabled` gates them, operations stay callable.
 class Behaviour : public Component {
  public:
@@ -66,8 +95,15 @@ class Behaviour : public Component {
   virtual void OnTriggerExit(GameObject& /*other*/) {}
   virtual void OnTap() {}
   virtual bool HandlesTap() const { return false; }
-  // Calls the operation of that name (animation events, scripts); false when it has none.
-  virtual bool Invoke(std::string_view /*operation*/) { return false; }
+  // The operations clip events may call by name, one table per class:
+  //   std::span<const eng::Operation> Operations() const override {
+  //     static constexpr eng::Operation table[] = {eng::Op<&OpenAndClose::Quit>("Quit")};
+  //     return table;
+  //   }
+  virtual std::span<const Operation> Operations() const { return {}; }
+  // Calls the operation of that name from the table; false when the table has none.
+  virtual bool Invoke(std::string_view operation);
+  bool HasOperation(std::string_view operation) const;
 
   void StartSequence(Sequence seq);
   void StopAllSequences();

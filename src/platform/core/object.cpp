@@ -9,6 +9,21 @@ namespace eng {
 World& Component::world() const { return object_->world(); }
 Transform& Component::transform() const { return object_->transform(); }
 
+bool Behaviour::Invoke(std::string_view operation) {
+  for (const Operation& op : Operations())
+    if (op.name == operation) {
+      op.call(*this);
+      return true;
+    }
+  return false;
+}
+
+bool Behaviour::HasOperation(std::string_view operation) const {
+  for (const Operation& op : Operations())
+    if (op.name == operation) return true;
+  return false;
+}
+
 void Behaviour::StartSequence(Sequence seq) { world().scheduler().start(std::move(seq), this, object().handle()); }
 void Behaviour::StopAllSequences() { world().scheduler().stop_owner(this); }
 
