@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/audio/clip_library.h"
+#include "audio/game_clips.h"
 
 // Start-up cost of making every sound of the game in code.
 static void BM_SynthesiseClipLibrary(benchmark::State& state) {
   for (auto _ : state) {
-    eng::ClipLibrary clips;
+    eng::ClipLibrary clips = sl::MakeGameClips();
     benchmark::DoNotOptimize(clips.clips().data());
   }
 }

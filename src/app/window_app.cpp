@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/render_options.h"
+#include "audio/game_clips.h"
 #include "platform/audio/world_audio.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/renderer.h"
@@ -42,7 +43,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   renderer->attach(world);
   std::fprintf(stderr, "siegeline: drawing with %s%s\n", renderer->driver_name().c_str(),
                renderer->vsync() ? " (vsync)" : "");
-  eng::WorldAudio audio(world);
+  eng::WorldAudio audio(world, MakeGameClips());
   eng::SdlInput input;
   input.attach(renderer->sdl_window(), renderer->sdl_renderer());
   world.read_input = [&](eng::World& w) {

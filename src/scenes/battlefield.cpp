@@ -1,8 +1,8 @@
 #include "scenes/battlefield.h"
 
+#include "audio/game_clips.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/clip_library.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -43,7 +43,7 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   auto& body = cam.add<eng::RigidBody>(eng::BodyType::Kinematic);
   body.set_gravity_scale(0);
   cam.add<eng::AudioListener>();
-  auto& music = cam.add<eng::AudioSource>(std::string(eng::clip::kBattleMusic), 0.35f, true);
+  auto& music = cam.add<eng::AudioSource>(std::string(clip::kBattleMusic), 0.35f, true);
   music.play_on_enable = true;
   // The sky travels with the camera and fills its view.
   Scenery(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, kSkyLayer, &cam);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/game_clips.h"
 #include "battle/prefs_keys.h"
 #include "battle/prefs_store.h"
 #include "campaign/escape_back.h"
@@ -14,7 +15,6 @@
 #include "campaign/map_level_button.h"
 #include "campaign/medals.h"
 #include "campaign/spot_number.h"
-#include "platform/audio/clip_library.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -65,7 +65,7 @@ void BuildMapScene(eng::World& w) {
   auto& flag_art = flag.add<eng::Sprite>("ui/icons/flag.svg", Vec2{0.95f, 0.95f}, Vec2{26.0f / 128, 120.0f / 128});
   flag_art.layer = 5;
   auto& map = flag.add<Flagposition>();
-  map.button = std::string(eng::clip::kButton);
+  map.button = std::string(clip::kButton);
   ObjectHandle fh = flag.handle();
 
   auto& medals = w.create("medals").add<Medals>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/game_clips.h"
 #include "battle/prefs_keys.h"
 #include "battle/prefs_store.h"
 #include "campaign/escape_back.h"
@@ -15,7 +16,6 @@
 #include "campaign/tags.h"
 #include "campaign/test.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/clip_library.h"
 #include "platform/render/camera.h"
 #include "scenes/menu_panels.h"
 #include "scenes/transition_templates.h"
@@ -85,7 +85,7 @@ void BuildMenuScene(eng::World& w) {
   controller.add<Test>();
   auto& story = controller.add<StoruAndElse>();
   auto& back = controller.add<EscapeBack>();
-  oc.button = std::string(eng::clip::kButton);
+  oc.button = std::string(clip::kButton);
   for (int i = 0; i < 14; ++i) oc.images.push_back("ui/progress_" + std::to_string(i) + ".svg");
   ObjectHandle ch = controller.handle();
   // Every button clicks, then does its one thing.

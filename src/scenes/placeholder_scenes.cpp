@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "audio/game_clips.h"
 #include "campaign/backandmoney.h"
 #include "campaign/escape_back.h"
 #include "campaign/textswitch.h"
-#include "platform/audio/clip_library.h"
 #include "platform/render/camera.h"
 #include "scenes/menu_panels.h"
 #include "scenes/transition_templates.h"
@@ -46,7 +46,7 @@ void Screen(eng::World& w, const std::string& title, const std::string& icon, co
 void BuildShopPlaceholder(eng::World& w) {
   GameObject& controller = w.create("Shop Controller");
   auto& b = controller.add<Backandmoney>();
-  b.button = std::string(eng::clip::kButton);
+  b.button = std::string(clip::kButton);
   eng::ObjectHandle h = controller.handle();
   Screen(w, "Shop", "ui/icons/gem.svg", [&w, h] {
     GameObject* o = w.get(h);

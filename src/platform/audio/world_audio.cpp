@@ -1,12 +1,15 @@
 #include "platform/audio/world_audio.h"
 
+#include <utility>
+
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/core/world.h"
 
 namespace eng {
 
-WorldAudio::WorldAudio(World& world) : world_(world), mixer_(std::make_unique<MixerAudio>(clips_)) {
+WorldAudio::WorldAudio(World& world, ClipLibrary clips)
+    : world_(world), clips_(std::move(clips)), mixer_(std::make_unique<MixerAudio>(clips_)) {
   InstallAudio(world_, mixer_.get());
 }
 

@@ -9,12 +9,12 @@ namespace eng {
 class World;
 class MixerAudio;
 
-// The game's sound for as long as this lives: makes the clips, opens the mixer
+// The game's sound for as long as this lives: holds the clips, opens the mixer
 // (silent without a device) and installs it in the world; withdraws it on going,
 // so it may go before the world does.
 class WorldAudio {
  public:
-  explicit WorldAudio(World& world);
+  WorldAudio(World& world, ClipLibrary clips);
   ~WorldAudio();
   WorldAudio(const WorldAudio&) = delete;
   WorldAudio& operator=(const WorldAudio&) = delete;

@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/clip_library.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/world.h"
+#include "platform/audio/test_clips.h"
 
 namespace eng {
 namespace {
 
-const ClipLibrary& library() {
-  static const ClipLibrary clips;
-  return clips;
-}
+using namespace test_audio;
 
 // A world that hears through a camera listener, with a recording back end.
 class AudioWorld : public ::testing::Test {

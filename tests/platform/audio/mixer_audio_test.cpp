@@ -6,17 +6,14 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
-#include "platform/audio/clip_library.h"
 #include "platform/audio/world_audio.h"
 #include "platform/core/world.h"
+#include "platform/audio/test_clips.h"
 
 namespace eng {
 namespace {
 
-const ClipLibrary& library() {
-  static const ClipLibrary clips;
-  return clips;
-}
+using namespace test_audio;
 
 void exercise(MixerAudio& audio) {
   ASSERT_TRUE(audio.open());
@@ -63,7 +60,7 @@ TEST(AudioMixer, WorldAudioInstallsAndWithdrawsItself) {
   World world;
   AudioSource* source;
   {
-    WorldAudio audio(world);
+    WorldAudio audio(world, library());
     EXPECT_EQ(world.service<AudioBackend>(), &audio.backend());
     GameObject& camera = world.create("camera");
     camera.add<AudioListener>();

@@ -1,10 +1,12 @@
-#include "platform/audio/music.h"
+#include "audio/music.h"
 
 #include <vector>
 
 #include "platform/audio/instruments.h"
 
-namespace eng::synth {
+namespace sl::sounds {
+
+using namespace eng::synth;
 
 namespace {
 
@@ -152,4 +154,4 @@ Samples battle_music() {
   return finish(std::move(s));
 }
 
-}  // namespace eng::synth
+}  // namespace sl::sounds

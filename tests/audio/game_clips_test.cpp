@@ -1,4 +1,4 @@
-#include "platform/audio/clip_library.h"
+#include "audio/game_clips.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace eng {
+namespace sl {
 namespace {
 
+using eng::AudioChannel;
+using eng::AudioClip;
+using eng::ClipLibrary;
+
 const ClipLibrary& library() {
-  static const ClipLibrary clips;
+  static const ClipLibrary clips = MakeGameClips();
   return clips;
 }
 
@@ -25,6 +29,7 @@ const Expect kClips[] = {
     {clip::kArrowHit, AudioChannel::Effects, 0.1, 1},    {clip::kShieldBlock, AudioChannel::Effects, 0.1, 1},
     {clip::kUnitDeath, AudioChannel::Effects, 0.2, 1.5}, {clip::kTowerHit, AudioChannel::Effects, 0.2, 1.5},
     {clip::kTowerFall, AudioChannel::Effects, 1, 4},     {clip::kButton, AudioChannel::Effects, 0.02, 0.3},
+    {clip::kRefused, AudioChannel::Effects, 0.1, 0.5},
     {clip::kCoin, AudioChannel::Effects, 0.1, 1},        {clip::kStar, AudioChannel::Effects, 0.2, 1.5},
     {clip::kFireball, AudioChannel::Effects, 0.3, 2},    {clip::kDragonRoar, AudioChannel::Effects, 0.5, 3},
     {clip::kDragonRoarLow, AudioChannel::Effects, 0.5, 3}, {clip::kBattleHorn, AudioChannel::Effects, 0.8, 3},
@@ -71,4 +76,4 @@ TEST(AudioClips, SoundsAreSoftNotHarsh) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace sl

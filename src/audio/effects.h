@@ -2,7 +2,9 @@
 #include "platform/audio/synth.h"
 
 // The game's short sounds, each made from a few oscillators, noise and filters.
-namespace eng::synth {
+namespace sl::sounds {
+
+using eng::synth::Samples;
 
 Samples sword_clash();
 Samples bow_twang();
@@ -12,6 +14,7 @@ Samples unit_death();
 Samples tower_hit();
 Samples tower_fall();
 Samples button_click();
+Samples refused_buzz();  // a tap the game cannot honour
 Samples coin();
 Samples star();
 Samples fireball_whoosh();
@@ -20,4 +23,4 @@ Samples battle_horn();
 Samples win_fanfare();
 Samples loss_sting();
 
-}  // namespace eng::synth
+}  // namespace sl::sounds

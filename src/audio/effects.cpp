@@ -1,8 +1,10 @@
-#include "platform/audio/effects.h"
+#include "audio/effects.h"
 
 #include "platform/audio/instruments.h"
 
-namespace eng::synth {
+namespace sl::sounds {
+
+using namespace eng::synth;
 
 namespace {
 
@@ -120,6 +122,16 @@ Samples button_click() {
   return s;
 }
 
+Samples refused_buzz() {
+  Samples s(samples_for(0.22));
+  // Two low, dull knocks: "no".
+  for (double at : {0.0, 0.1}) {
+    thump(s, 230, 160, 0.04, 0.05, 1, at);
+    burst(s, LowPass(700), 0.001, 0.02, 0.3f, uint32_t(91 + at * 10), at);
+  }
+  return s;
+}
+
 Samples coin() {
   Samples s(samples_for(0.45));
   note(s, Timbre::Bell, 0.0, 0.07, 83, 0.6f);  // B5
@@ -203,4 +215,4 @@ Samples loss_sting() {
   return s;
 }
 
-}  // namespace eng::synth
+}  // namespace sl::sounds
