@@ -1,5 +1,7 @@
 #include "battle/scropts_manager.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <limits>
 #include <type_traits>
@@ -204,7 +206,8 @@ void ScroptsManager::QuitParty() {
 void ScroptsManager::Retry() {
   world().load_scene(world().active_scene());
   setMaxEnergy();
-  if (auto* prefs = world().service<PrefsStore>()) prefs->SetInt(keys::kEnergy, maxEnergy);
+  // Filled to the cap, never lowered.
+  if (auto* prefs = world().service<PrefsStore>()) prefs->SetInt(keys::kEnergy, std::max(prefs->GetInt(keys::kEnergy), maxEnergy));
 }
 
 void ScroptsManager::SpeedUpTime() {

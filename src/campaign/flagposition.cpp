@@ -66,7 +66,8 @@ void Flagposition::UpdateFlagPos() {
 
 void Flagposition::PlayNextLevel() {
   if (eng::Animator* cloud = ControllerOf(world(), animator)) cloud->SetBool(kTransitioning, true);
-  if (auto* prefs = world().service<PrefsStore>()) prefs->SetInt(keys::kEnergy, maxEnergy);
+  // Filled to the cap, never lowered: a daily refill or bought energy above it stays.
+  if (auto* prefs = world().service<PrefsStore>()) prefs->SetInt(keys::kEnergy, std::max(prefs->GetInt(keys::kEnergy), maxEnergy));
 }
 
 void Flagposition::SetCurrentLevel(int lev) {

@@ -2,6 +2,7 @@
 
 #include "battle/prefs_keys.h"
 #include "economy/add_manager.h"
+#include "economy/offer_panels.h"
 #include "economy/reward_grants.h"
 #include "platform/core/world.h"
 
@@ -17,6 +18,12 @@ bool ClesanMap::Invoke(std::string_view operation) {
   if (operation == "RewardedGems") RewardedGems();
   else if (operation == "RewardedCoins") RewardedCoins();
   else if (operation == "RewardedEnergy") RewardedEnergy();
+  else if (operation == "OpenCoins") OpenCoins();
+  else if (operation == "OpenEnergy") OpenEnergy();
+  else if (operation == "OpenGems") OpenGems();
+  else if (operation == "CloseCoins") CloseCoins();
+  else if (operation == "CloseEnergy") CloseEnergy();
+  else if (operation == "CloseGems") CloseGems();
   else return false;
   return true;
 }
@@ -43,5 +50,12 @@ void ClesanMap::RewardedEnergy() {
   ReadEnergy();
   GrantEnergy(*prefs, inMap, currentEnergy, maxEnergy);
 }
+
+void ClesanMap::OpenCoins() { ShowOfferPanel(world(), Coins, true); }
+void ClesanMap::OpenEnergy() { ShowOfferPanel(world(), energy, true); }
+void ClesanMap::OpenGems() { ShowOfferPanel(world(), Gems, true); }
+void ClesanMap::CloseCoins() { ShowOfferPanel(world(), Coins, false); }
+void ClesanMap::CloseEnergy() { ShowOfferPanel(world(), energy, false); }
+void ClesanMap::CloseGems() { ShowOfferPanel(world(), Gems, false); }
 
 }  // namespace sl

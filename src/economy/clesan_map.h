@@ -7,9 +7,11 @@
 
 namespace sl {
 
-// The campaign map's controller; here, its share of the advert rewards.
+// The offer panels of a menu scene (map, shop, upgrade window) and the advert
+// rewards granted there. Never in a battle: a battle that finds one records no win.
 class ClesanMap : public eng::Behaviour {
  public:
+  eng::ObjectHandle Coins, energy, Gems;  // set in the scene: the three offer panels
   std::vector<eng::ObjectHandle> am;  // the objects carrying the scene's advert controllers
   bool inMap{};  // set in the scene: the energy reward raises the cap instead
   int currentEnergy = 0;
@@ -21,6 +23,13 @@ class ClesanMap : public eng::Behaviour {
   void RewardedGems();
   void RewardedCoins();
   void RewardedEnergy();
+
+  void OpenCoins();
+  void OpenEnergy();
+  void OpenGems();
+  void CloseCoins();
+  void CloseEnergy();
+  void CloseGems();
 
  private:
   void ReadEnergy();

@@ -19,4 +19,14 @@ class mapRewards : public eng::Behaviour {
   bool Getenergy() const { return energy; }
 };
 
+enum class RewardMark { Gems, Coins, Energy };
+
+// An offer button's mark: its own reward alone, so a mark left by a skipped
+// advert of another offer is not what this advert pays.
+inline void MarkOnly(mapRewards& rewards, RewardMark mark) {
+  rewards.Setgems(mark == RewardMark::Gems);
+  rewards.Setcoins(mark == RewardMark::Coins);
+  rewards.Setenergy(mark == RewardMark::Energy);
+}
+
 }  // namespace sl

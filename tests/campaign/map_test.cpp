@@ -105,12 +105,13 @@ TEST_F(Map, TheFlagStandsAtTheNewestLevelOrTheChosenOne) {
 
 TEST_F(Map, PlayFillsTheEnergyToTheCapAndStartsTheChosenLevel) {
   struct Case {
-    int stored_cap, energy;
+    int stored_cap, before, energy;
   };
-  for (Case c : {Case{0, 24}, Case{-5, 24}, Case{40, 40}}) {
+  // A daily refill of 32 over a cap of 24 is kept.
+  for (Case c : {Case{0, 3, 24}, Case{-5, 3, 24}, Case{40, 3, 40}, Case{24, 32, 32}}) {
     SCOPED_TRACE(c.stored_cap);
     prefs().SetInt("maxEnergy", c.stored_cap);
-    prefs().SetInt("Energy", 3);
+    prefs().SetInt("Energy", c.before);
     open({0, 1, 2, 3, 4});
     EXPECT_EQ(find<sl::Sing>()->currentLevel, 6);
     map().PlayNextLevel();

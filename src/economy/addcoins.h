@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// The coin balance of the current mode.
+class Addcoins : public eng::Behaviour {
+ public:
+  eng::ObjectHandle txt;  // the label of its own object
+
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace sl

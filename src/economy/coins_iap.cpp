@@ -1,0 +1,87 @@
+#include "economy/coins_iap.h"
+
+#include "battle/prefs_keys.h"
+#include "battle/tags.h"
+#include "economy/clesan_map.h"
+#include "economy/map_rewards.h"
+#include "economy/offer_panels.h"
+#include "economy/reward_grants.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void CoinsIap::Start() {
+  coins = FindPanel(world(), tags::kCoinsPanel);
+  energy = FindPanel(world(), tags::kEnergyPanel);
+  gems = FindPanel(world(), tags::kGemsPanel);
+}
+
+void CoinsIap::OfferCoins1() {
+  if (auto* prefs = world().service<PrefsStore>()) GrantCoins(*prefs);
+}
+void CoinsIap::OfferCoins2() { BuyCoins(35, 1100); }
+void CoinsIap::OfferCoins3() { BuyCoins(70, 2600); }
+void CoinsIap::OfferCoins4() { BuyCoins(280, 12000); }
+void CoinsIap::OfferCoins5() { BuyCoins(1000, 36000); }
+void CoinsIap::OfferCoins6() { BuyCoins(3500, 144000); }
+
+void CoinsIap::BuyCoins(int gemPrice, int coinsAdded) {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  int held = prefs->GetInt(keys::kGems);
+  if (held < gemPrice) {
+    GemsShort();
+    return;
+  }
+  KeyBuf key = ModeKey(*prefs, keys::kCoins);
+  prefs->SetInt(key, prefs->GetInt(key) + coinsAdded);
+  prefs->SetInt(keys::kGems, held - gemPrice);
+}
+
+void CoinsIap::SpendGems(int cost) {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  int held = prefs->GetInt(keys::kGems);
+  if (held >= cost) prefs->SetInt(keys::kGems, held - cost);
+  else GemsShort();
+}
+
+void CoinsIap::GemsShort() {
+  if (inGame) NotEnoughGemsC();
+  else OpenGemsIfNotEnough();
+}
+
+// The gate is the balance an item needs; it is never less than what it takes.
+void CoinsIap::SwordLegInGame() { BuyItem(keys::kSwordLegion, 425, 375); }
+void CoinsIap::DoubleTime() { BuyItem(keys::kDoubleTime, 450, 350); }
+void CoinsIap::DoubleResources() { BuyItem(keys::kDoubleResources, 500, 500); }
+void CoinsIap::MixteLegion() { BuyItem(keys::kMixteLegion, 475, 400); }
+
+void CoinsIap::BuyItem(std::string_view item, int needed, int deducts) {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  KeyBuf key = ModeKey(*prefs, keys::kCoins);
+  int held = prefs->GetInt(key);
+  if (held < needed) return;
+  prefs->SetInt(item, prefs->GetInt(item) + 1);
+  prefs->SetInt(key, held - deducts);
+}
+
+void CoinsIap::OpenGemsIfNotEnough() {
+  if (ClesanMap* map = SceneClesanMap(world())) {
+    map->OpenGems();
+    map->CloseCoins();
+  }
+}
+
+void CoinsIap::NotEnoughGemsC() {
+  if (!inGame) return;
+  ShowOfferPanel(world(), coins, false);
+  ShowOfferPanel(world(), gems, true);
+}
+
+void CoinsIap::ChangeBool() {
+  if (auto* rewards = world().find_first<mapRewards>()) MarkOnly(*rewards, RewardMark::Coins);
+}
+
+}  // namespace sl

@@ -1,0 +1,55 @@
+#include "economy/opentheshop.h"
+
+#include "battle/tags.h"
+#include "economy/offer_panels.h"
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void Opentheshop::Start() {
+  coins = FindPanel(world(), tags::kCoinsPanel);
+  energy = FindPanel(world(), tags::kEnergyPanel);
+  gems = FindPanel(world(), tags::kGemsPanel);
+  shop = FindPanel(world(), "Shop");
+  shopAnimator = shop;
+}
+
+namespace {
+void SetDrawer(eng::World& w, eng::ObjectHandle animator, bool open) {
+  eng::GameObject* o = w.get(animator);
+  auto* a = o ? o->get<eng::Animator>() : nullptr;
+  if (!a) return;
+  a->SetBool("OpenShop", open);
+  a->SetBool("CloseShop", !open);
+}
+}  // namespace
+
+void Opentheshop::OpenShop() {
+  SetDrawer(world(), shopAnimator, true);
+  opened = true;
+  if (eng::GameObject* c = world().get(canvas)) c->SetActive(true);
+}
+
+void Opentheshop::CloseShop() {
+  SetDrawer(world(), shopAnimator, false);
+  opened = false;
+  if (eng::GameObject* c = world().get(canvas)) c->SetActive(false);
+}
+
+void Opentheshop::OpenOrClose() {
+  if (opened) CloseShop();
+  else OpenShop();
+}
+
+void Opentheshop::opengems() {
+  ShowOfferPanel(world(), gems, true);
+  world().set_time_scale(0);
+}
+
+void Opentheshop::opencoins() {
+  ShowOfferPanel(world(), coins, true);
+  world().set_time_scale(0);
+}
+
+}  // namespace sl

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// The battle's shop drawer, and the gem and coin panels it opens over a paused battle.
+class Opentheshop : public eng::Behaviour {
+ public:
+  eng::ObjectHandle coins, energy, gems;  // found by tag
+  bool opened = false;
+  eng::ObjectHandle canvas;  // set in the scene
+  eng::ObjectHandle shop;    // the object tagged "Shop"
+  eng::ObjectHandle shopAnimator;
+
+  void Start() override;
+
+  void OpenShop();
+  void CloseShop();
+  void OpenOrClose();
+  void opengems();
+  void opencoins();
+};
+
+}  // namespace sl

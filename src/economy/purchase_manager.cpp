@@ -1,0 +1,26 @@
+#include "economy/purchase_manager.h"
+
+#include "battle/prefs_keys.h"
+#include "economy/map_rewards.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+void PurchaseManager::BuyBowLegInGame() { Buy(keys::kBowsLegion, 50); }
+void PurchaseManager::BuyShieldLegInGame() { Buy(keys::kShieldsLegion, 55); }
+void PurchaseManager::BuyArrowRainInGame() { Buy(keys::kArrowRain, 65); }
+
+void PurchaseManager::Buy(std::string_view item, int gems) {
+  auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  int held = prefs->GetInt(keys::kGems);
+  if (held < gems) return;
+  prefs->SetInt(item, prefs->GetInt(item) + 1);
+  prefs->SetInt(keys::kGems, held - gems);
+}
+
+void PurchaseManager::ChangeBool() {
+  if (auto* rewards = world().find_first<mapRewards>()) MarkOnly(*rewards, RewardMark::Gems);
+}
+
+}  // namespace sl

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// One figure per kind and level: only the figure of the stored level shows.
+class Switch : public eng::Behaviour {
+ public:
+  std::vector<eng::ObjectHandle> swordmans, bowmans, shieldmans, avatars, dragons;  // set in the scene
+  int currentActifSword = 0, currentActifBow = 0, currentActifShield = 0, currentActifAvatar = 0,
+      currentActifDragon = 0;
+
+  void Update() override;
+
+  void SwitchEveything();
+  void ActivateEverything();
+  void SwitchSwords();
+  void SwitchBows();
+  void SwitchShields();
+  void SwitchAvatar();
+  void SwitchDragons();
+  void ActifSword();
+  void ActifBow();
+  void ActifShield();
+  void ActifAvatar();
+  void ActifDragon();
+
+ private:
+  void ReadLevels();
+};
+
+// Shows the entry at `level` of `figures` and hides the rest.
+void ShowFigureOfLevel(eng::World& world, const std::vector<eng::ObjectHandle>& figures, int level);
+
+}  // namespace sl

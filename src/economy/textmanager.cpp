@@ -1,0 +1,77 @@
+#include "economy/textmanager.h"
+
+#include <array>
+
+#include "battle/prefs_keys.h"
+#include "economy/clesan_map.h"
+#include "economy/offer_panels.h"
+#include "platform/core/world.h"
+
+namespace sl {
+
+bool SpecialItemAt(int index, SpecialItem& out) {
+  static constexpr std::array<SpecialItem, 7> kItems = {{
+      {keys::kSwordLegion, keys::kCoins},
+      {keys::kBowsLegion, keys::kGems},
+      {keys::kShieldsLegion, keys::kGems},
+      {keys::kMixteLegion, keys::kCoins},
+      {keys::kDoubleResources, keys::kCoins},
+      {keys::kArrowRain, keys::kGems},
+      {keys::kDoubleTime, keys::kCoins},
+  }};
+  if (index < 0 || index >= int(kItems.size())) return false;
+  out = kItems[size_t(index)];
+  return true;
+}
+
+void Textmanager::Update() {
+  SpecialItem item;
+  if (SpecialItemAt(textIndexe, item)) {
+    specialItem = std::string(item.key);
+    device = std::string(item.device);
+    if (size_t(textIndexe) < prices.size()) currentPrice = prices[size_t(textIndexe)];
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (eng::GameObject* o = world().get(texts[i])) o->SetActive(int(i) == textIndexe);
+}
+
+void Textmanager::ChangeTextIndexe(int indexe) { textIndexe = indexe; }
+void Textmanager::SetCurrentPrice(int price) { currentPrice = price; }
+
+void Textmanager::Buy() {
+  auto* prefs = world().service<PrefsStore>();
+  SpecialItem item;
+  // Everything from the selection of now: a click that selects and buys in one
+  // frame pays the new item's price for the new item.
+  if (!prefs || !SpecialItemAt(textIndexe, item) || size_t(textIndexe) >= texts.size() ||
+      size_t(textIndexe) >= prices.size())
+    return;
+  int price = prices[size_t(textIndexe)];
+  if (price <= 0) return;
+  bool inCoins = item.device == keys::kCoins;
+  KeyBuf balanceKey = inCoins ? ModeKey(*prefs, keys::kCoins) : KeyBuf().Append(keys::kGems);
+  int balance = prefs->GetInt(balanceKey);
+  if (balance >= price) {
+    prefs->SetInt(balanceKey, balance - price);
+    prefs->SetInt(item.key, prefs->GetInt(item.key) + 1);
+  } else if (inCoins) {
+    OpenCoinsIfNotEnough();
+  } else {
+    OpenGemsIfNotEnough();
+  }
+}
+
+void Textmanager::IncreaseSpecialAbility() {
+  auto* prefs = world().service<PrefsStore>();
+  SpecialItem item;
+  if (prefs && SpecialItemAt(textIndexe, item)) prefs->SetInt(item.key, prefs->GetInt(item.key) + 1);
+}
+
+void Textmanager::OpenCoinsIfNotEnough() {
+  if (ClesanMap* map = SceneClesanMap(world())) map->OpenCoins();
+}
+void Textmanager::OpenGemsIfNotEnough() {
+  if (ClesanMap* map = SceneClesanMap(world())) map->OpenGems();
+}
+
+}  // namespace sl

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace sl {
+
+// The shop's special items: pick one, see its label, buy one with coins or gems.
+class Textmanager : public eng::Behaviour {
+ public:
+  std::string specialItem;
+  int currentPrice = 0;
+  std::vector<eng::ObjectHandle> texts;  // set in the scene: one label per item
+  int textIndexe = 0;
+  std::string device;
+  // Set in the scene: each item's price, by index; Buy charges the price of the
+  // item selected when it runs.
+  std::vector<int> prices;
+
+  void Update() override;
+
+  void ChangeTextIndexe(int indexe);
+  void SetCurrentPrice(int price);
+  void Buy();
+  // Hands out one of the selected item free; no button offers it.
+  void IncreaseSpecialAbility();
+  void OpenCoinsIfNotEnough();
+  void OpenGemsIfNotEnough();
+};
+
+// The item and its currency key ("Coins" or "Gems") of a shop index 0 to 6.
+struct SpecialItem {
+  std::string_view key;
+  std::string_view device;
+};
+bool SpecialItemAt(int index, SpecialItem& out);
+
+}  // namespace sl
