@@ -3,6 +3,7 @@
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
+#include "battle/tower_health.h"
 #include "platform/core/world.h"
 
 namespace sl {
@@ -17,6 +18,14 @@ Destroytower* EnemyTower(const eng::World& w, eng::ObjectHandle h) {
   return o ? o->get<Destroytower>() : nullptr;
 }
 }  // namespace
+
+void AddHealth::Awake() {
+  // The thresholds are parts of the towers' starting health: a halved tower is not
+  // already below its repair threshold.
+  float divisor = float(TowerHealthDivisor(StoredTowerMode(world())));
+  health /= divisor;
+  badHealth /= divisor;
+}
 
 void AddHealth::Update() {
   if (auto* clock = world().find_first<EnemyResourceSysteme>()) timer = clock->timer;

@@ -15,8 +15,11 @@ class AddHealth : public eng::Behaviour {
   float goodHealth = 0, badTowerHealth = 0;
   eng::ObjectHandle bossTower;  // set in the scene: the player's tower
   eng::ObjectHandle badTower;  // set in the scene: the enemy's tower
-  float health{}, badHealth{};  // set in the scene
+  // Set in the scene for a tower at full health; divided by the stored "mode" at
+  // creation, as the towers' own health is.
+  float health{}, badHealth{};
 
+  void Awake() override;
   void Update() override;
   void AddHealthToGoodTower();
   void AddHealthToBadTower();

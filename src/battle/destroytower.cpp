@@ -1,6 +1,7 @@
 #include "battle/destroytower.h"
 
 #include "battle/battle_panels.h"
+#include "battle/gtower.h"
 #include "battle/tags.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
@@ -34,10 +35,13 @@ void Destroytower::Update() {
   RefindTagged(w, tags::kAppoSwordman, badswordmans);
   RefindTagged(w, tags::kBShieldman, Bshieldmans);
 
-  if (health <= 0) {
+  if (health <= 0 && (falling_ || !LossCameFirst())) {
     SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
+      // A player tower that began to fall in this same frame stands: the win holds.
+      if (auto* player = world().get(otherTower))
+        if (auto* tower = player->get<Gtower>()) tower->StandFirm();
       StartSequence(Die());
     }
     if (drag) drag->SetActive(false);
@@ -53,6 +57,13 @@ void Destroytower::Update() {
     MarkDead(w, Gshieldmans);
     MarkDead(w, swordmans);
   }
+}
+
+bool Destroytower::LossCameFirst() const {
+  if (otherTower.is_null()) return false;
+  const eng::GameObject* player = world().get(otherTower);
+  const auto* tower = player ? player->get<Gtower>() : nullptr;
+  return !tower || tower->FellBefore(world().time().frame);
 }
 
 void Destroytower::KillDefensiveBows() {

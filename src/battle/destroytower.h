@@ -39,6 +39,9 @@ class Destroytower : public eng::Behaviour {
   eng::Sequence lost();
 
  private:
+  // The player's tower went down first (gone, or falling since an earlier frame): the
+  // loss holds and this tower no longer falls.
+  bool LossCameFirst() const;
   bool falling_ = false;
   bool losing_ = false;
 };

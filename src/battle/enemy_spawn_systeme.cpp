@@ -21,8 +21,13 @@ void EnemySpawnSysteme::Start() {
 
 void EnemySpawnSysteme::Update() {
   spawnPos = {kSpawnX, world().random().range_float(kGroundLow, kGroundHigh)};
-  if (auto* resources = object().get<EnemyResourceSysteme>()) resource = resources->GetStar();
+  if (auto* resources = Resources()) resource = resources->GetStar();
   ChangeElementToSpawn();
+}
+
+EnemyResourceSysteme* EnemySpawnSysteme::Resources() const {
+  if (auto* own = object().get<EnemyResourceSysteme>()) return own;
+  return world().find_first<EnemyResourceSysteme>();
 }
 
 void EnemySpawnSysteme::ChangeElementToSpawn() {
@@ -71,7 +76,7 @@ eng::Sequence EnemySpawnSysteme::Spawn() {
   // What is current at the moment of creation; the resource is not tested again.
   if (!elementToSpawn) co_return;
   world().instantiate(elementToSpawn, {spawnPos.x, spawnPos.y, 0});
-  if (auto* resources = object().get<EnemyResourceSysteme>()) resources->SpendStars(float(currentPrice));
+  if (auto* resources = Resources()) resources->SpendStars(float(currentPrice));
 }
 
 }  // namespace sl

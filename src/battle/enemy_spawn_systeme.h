@@ -5,6 +5,8 @@
 
 namespace sl {
 
+class EnemyResourceSysteme;
+
 // The enemy's deployment: a unit kind drawn every 10 s, a resource check every 2 s,
 // and a spawn at the right edge `efficiency` seconds after a check that could pay.
 class EnemySpawnSysteme : public eng::Behaviour {
@@ -25,6 +27,10 @@ class EnemySpawnSysteme : public eng::Behaviour {
   eng::Sequence SwitchNextSpawn();
   eng::Sequence check();
   eng::Sequence Spawn();
+
+ private:
+  // The enemy's income: on this object, or the scene's when spawning has its own object.
+  EnemyResourceSysteme* Resources() const;
 };
 
 }  // namespace sl

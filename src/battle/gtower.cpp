@@ -18,15 +18,32 @@ void Gtower::Start() {
   otherTower = enemy ? enemy->handle() : eng::ObjectHandle{};
 }
 
+// The first tower at 0 decides the battle. Both at 0 in one frame is a win: the
+// enemy tower's fall has already struck down every enemy fighter, and a battle the
+// player won on the last blow should not be recorded as nothing.
 void Gtower::Update() {
-  if (health <= 0) {
+  if (health <= 0 && (falling_ || !EnemyTowerDown())) {
     SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
+      fallFrame_ = world().time().frame;
       StartSequence(Die());
     }
   }
   if (!otherTower.is_null() && !world().get(otherTower)) freeze();
+}
+
+bool Gtower::EnemyTowerDown() const {
+  if (otherTower.is_null()) return false;
+  const eng::GameObject* enemy = world().get(otherTower);
+  const auto* tower = enemy ? enemy->get<Destroytower>() : nullptr;
+  return !tower || tower->GetHealth() <= 0;
+}
+
+void Gtower::StandFirm() {
+  if (!falling_) return;
+  StopAllSequences();
+  falling_ = false;
 }
 
 void Gtower::freeze() {

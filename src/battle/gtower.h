@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -25,12 +26,19 @@ class Gtower : public eng::Behaviour {
   void SetHealth(float dammage) { health -= dammage; }
   float GetHealth() const { return health; }
   void freeze();
+  // The player tower's fall began in an earlier frame than `frame`: the loss came first.
+  bool FellBefore(uint64_t frame) const { return falling_ && fallFrame_ < frame; }
+  // The enemy tower fell in the same frame: the win holds and this tower stands.
+  void StandFirm();
 
   eng::Sequence Die();
   eng::Sequence waitto();
 
  private:
+  // Whether the enemy tower is down (at 0 or gone): then this tower no longer falls.
+  bool EnemyTowerDown() const;
   bool falling_ = false;
+  uint64_t fallFrame_ = 0;
   bool winning_ = false;
 };
 

@@ -294,7 +294,9 @@ eng::Sequence ScroptsManager::SUT() {
   prefs->SetInt(keys::kDoubleTime, prefs->GetInt(keys::kDoubleTime) - 1);
   world().set_time_scale(2);
   co_await eng::WaitForSecondsRealtime(kDoubleSpeedSeconds);
-  world().set_time_scale(1);
+  // Only the boost's own speed goes back to normal: a pause, an open shop or the end
+  // freeze keeps the battle stopped.
+  if (world().time_scale() == 2) world().set_time_scale(1);
 }
 
 eng::Sequence ScroptsManager::SURS() {

@@ -1,8 +1,11 @@
 #include "battle/spice_up.h"
 
 #include "battle/destroytower.h"
+#include "battle/tower_health.h"
 
 namespace sl {
+
+void SpiceUp::Awake() { healthToSpawnOn /= float(TowerHealthDivisor(StoredTowerMode(world()))); }
 
 bool SpiceUp::ReadTower() {
   auto* tower = world().get(bosstower);

@@ -14,11 +14,14 @@ class SpiceUp : public eng::Behaviour {
  public:
   eng::ObjectHandle warning;  // set in the scene
   eng::ObjectHandle bosstower;  // set in the scene: the enemy tower
-  float healthToSpawnOn{};  // set in the scene
+  // Set in the scene for a tower at full health; divided by the stored "mode" at
+  // creation, as the tower's own health is.
+  float healthToSpawnOn{};
   float health = 0;
   eng::Template ObjectToSpawn;  // set in the scene
   std::vector<eng::Vec3> placesToSpawn;  // set in the scene
 
+  void Awake() override;
   void Update() override;
   void Spawner();
   void SpawnOnhealthDown();

@@ -132,12 +132,15 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   spawner.bowman = bow_token.handle();
   spawner.shieldman = shield_token.handle();
 
-  // Enemy income, clock and spawning; it stands until the player leaves.
+  // Enemy income and clock; it stands until the player leaves, since the win's records
+  // read its battle time.
   GameObject& enemy = w.create("Enemy Systems");
   auto& income = enemy.add<EnemyResourceSysteme>();
   income.difficultyBase = row.difficultyBase;
   income.resourceSpeed = row.enemyResourceSpeed;
-  auto& spawn = enemy.add<EnemySpawnSysteme>();
+  // Spawning on its own object, which the enemy tower's fall switches off.
+  GameObject& spawning = w.create("Enemy Spawning");
+  auto& spawn = spawning.add<EnemySpawnSysteme>();
   spawn.efficiency = row.efficiency;
   spawn.sword = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
   spawn.bow = UnitTemplate(Side::Enemy, UnitKind::Bowman, 0);
@@ -171,6 +174,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   dt.smoke = SmokeTemplate();
   dt.otherTower = player_tower.handle();
   dt.looseCanvas = screen.lossPanel;
+  dt.spawners = {spawning.handle()};
   AddFormations(w, manager, player_tower, row);
 
   if (GameObject* hud = w.find_by_name("HUD"))

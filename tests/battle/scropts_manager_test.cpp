@@ -173,13 +173,15 @@ TEST_F(Manager, DoubleSpeedTwoPressesAndPause) {
   manager.Pause();
   EXPECT_TRUE(pause.active_self());
   EXPECT_FLOAT_EQ(w.time_scale(), 0);
-  // The first boost ends 15 s of real time after it began, paused or not.
-  seconds(9.9f);
+  // The first boost ends 15 s of real time after it began; the pause holds.
+  seconds(10.1f);
   EXPECT_FLOAT_EQ(w.time_scale(), 0);
-  seconds(0.2f);
-  EXPECT_FLOAT_EQ(w.time_scale(), 1);
+  EXPECT_TRUE(pause.active_self());
   manager.resume();
   EXPECT_FALSE(pause.active_self());
+  EXPECT_FLOAT_EQ(w.time_scale(), 1);
+  seconds(5);  // the second boost ends at normal speed
+  EXPECT_FLOAT_EQ(w.time_scale(), 1);
 }
 
 TEST_F(Manager, NoBoostLeftOpensTheCoinShopAndPauses) {

@@ -1,6 +1,9 @@
 #include "battle/destroytower.h"
 #include "battle/gtower.h"
 
+#include <functional>
+#include <utility>
+
 #include "battle/prefs_keys.h"
 #include "battle_fixture.h"
 #include "battle/health_bar.h"
@@ -10,6 +13,15 @@
 #include "platform/ui/slider.h"
 
 namespace {
+
+// Deals damage to the enemy tower in its own frame step, when its turn comes.
+struct EnemyTowerHit : eng::Behaviour {
+  float damage = 0;
+  void Update() override {
+    if (auto* tower = world().find_first<sl::Destroytower>()) tower->SetHealth(damage);
+    damage = 0;
+  }
+};
 
 struct Towers : sltest::BattleWorld {
   eng::GameObject* camera = nullptr;
@@ -34,7 +46,8 @@ struct Towers : sltest::BattleWorld {
 
   // Both towers as a battle scene builds them; created as one build so the health
   // components read the divided value.
-  void build(float towerHealth) {
+  // `between` builds what steps after the player's tower and before the enemy's.
+  void build(float towerHealth, const std::function<void()>& between = {}) {
     camera = &w.create("camera");
     camera->add<sl::Camerashake>();
     camera->add<eng::Camera>();
@@ -57,6 +70,7 @@ struct Towers : sltest::BattleWorld {
     player->towers = {playerPart->handle()};
     player->smoke = smoke();
     player->winCanvas = winPanel->handle();
+    if (between) between();
 
     enemyTower = &w.create("enemy tower");
     enemyTower->set_tag("GoodTower");
@@ -230,6 +244,51 @@ TEST_F(Towers, LossSequenceKillsTheArmyAndFreezesFiveSecondsLater) {
   seconds(0.2f);
   EXPECT_FLOAT_EQ(w.time_scale(), 0);
 }
+
+// The first tower at 0 decides; both in one frame is the player's win. Exactly one
+// end panel opens and the battle freezes behind it.
+enum class BothFall { SameFrame, SameFrameEnemyLast, PlayerFirst, EnemyFirst };
+struct TowersBothFall : Towers, ::testing::WithParamInterface<std::pair<BothFall, bool>> {};
+
+TEST_P(TowersBothFall, OneOutcomeOnePanel) {
+  auto [when, won] = GetParam();
+  // The hit steps between the two towers: in the frame it strikes, the player's tower
+  // has already begun to fall.
+  EnemyTowerHit* hit = nullptr;
+  build(100, [&] { hit = &w.create("hit").add<EnemyTowerHit>(); });
+  frames(1);
+  switch (when) {
+    case BothFall::SameFrame:
+      player->SetHealth(100);
+      enemy->SetHealth(100);
+      break;
+    case BothFall::SameFrameEnemyLast:
+      player->SetHealth(100);
+      hit->damage = 100;
+      break;
+    case BothFall::PlayerFirst:
+      player->SetHealth(100);
+      frames(1);
+      enemy->SetHealth(100);
+      break;
+    case BothFall::EnemyFirst:
+      enemy->SetHealth(100);
+      frames(1);
+      player->SetHealth(100);
+      break;
+  }
+  seconds(12);
+  EXPECT_EQ(winPanel->active_self(), won);
+  EXPECT_EQ(lossPanel->active_self(), !won);
+  EXPECT_FLOAT_EQ(w.time_scale(), 0);
+  // The losing side's tower is gone; the winner's still stands.
+  EXPECT_EQ(w.find_first<sl::Gtower>() != nullptr, won);
+  EXPECT_EQ(w.find_first<sl::Destroytower>() != nullptr, !won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowersBothFall,
+                         ::testing::Values(std::pair{BothFall::SameFrame, true}, std::pair{BothFall::SameFrameEnemyLast, true},
+                                           std::pair{BothFall::PlayerFirst, false}, std::pair{BothFall::EnemyFirst, true}));
 
 TEST_F(Towers, MissingPanelSkipsTheFreeze) {
   build(100);

@@ -9,6 +9,7 @@
 #include "battle/gtower.h"
 #include "battle/prefs_keys.h"
 #include "battle/scropts_manager.h"
+#include "battle/spice_up.h"
 #include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
@@ -104,6 +105,55 @@ TEST_F(BattleScene, PauseFreezesIncomeButNotTheClockAndDoubleSpeedLasts15Seconds
   EXPECT_EQ(w->time_scale(), 2.0f);
   seconds(0.2);
   EXPECT_EQ(w->time_scale(), 1.0f);
+}
+
+TEST_F(BattleScene, DoubleSpeedEndingLeavesTheWinFrozen) {
+  session.prefs().SetInt("DoubleTime", 1);
+  seconds(1);
+  w->find_first<sl::ScroptsManager>()->SpeedUpTime();
+  w->find_first<sl::Destroytower>()->health = 0;
+  seconds(7);
+  ASSERT_TRUE(panel_shown("win panel"));
+  ASSERT_EQ(w->time_scale(), 0.0f);
+  seconds(10);  // the boost's 15 s have passed
+  EXPECT_EQ(w->time_scale(), 0.0f);
+}
+
+TEST_F(BattleScene, TheEnemyStopsSpawningOnceItsTowerFalls) {
+  seconds(20);
+  ASSERT_GT(enemies(), 0);
+  w->find_first<sl::Destroytower>()->health = 0;
+  seconds(40);
+  int alive = 0;
+  for (auto tag : {sl::tags::kAppoSwordman, sl::tags::kAppoBowman, sl::tags::kBShieldman})
+    w->for_each_with_tag(tag, [&](eng::GameObject& o) { alive += !o.get<eng::Animator>()->GetBool("dead"); });
+  EXPECT_EQ(alive, 0);
+  // The battle clock still runs for the win's records.
+  EXPECT_GE(w->find_first<sl::EnemyResourceSysteme>()->timer, 59);
+}
+
+// Insane mode halves the towers; repairs and reinforcements come at the same share of
+// the tower's health as in the normal mode.
+TEST_F(BattleScene, TowerRepairAndReinforcementsFollowTheTowersStartingHealth) {
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    session.prefs().SetInt("mode", mode);
+    w->load_scene_now(13);
+    auto* tower = w->find_first<sl::Destroytower>();
+    auto* spice = w->find_first<sl::SpiceUp>();
+    ASSERT_TRUE(tower && spice);
+    const float start = tower->health;
+    EXPECT_FLOAT_EQ(start, 6000.0f / float(mode));
+    seconds(5);
+    EXPECT_FLOAT_EQ(tower->health, start);  // untouched: no repair
+    tower->health = 0.5f * start;
+    seconds(1);
+    EXPECT_GT(tower->health, 0.5f * start);  // weakened: repaired
+    EXPECT_TRUE(spice->object().active_self());
+    tower->health = 0.3f * start;
+    w->frame();
+    EXPECT_FALSE(spice->object().active_self());  // reinforcements sent
+  }
 }
 
 TEST_F(BattleScene, RetryReloadsTheLevelWithEnergyAtTheCap) {
