@@ -29,12 +29,19 @@ void DefenderSpawner::Update() {
     currentActifBow = prefs->GetInt(ModeKey(*prefs, keys::kBowmanLevel));
     currentActifShield = prefs->GetInt(ModeKey(*prefs, keys::kShieldmanLevel));
   }
+  FollowPress();
 }
 
 void DefenderSpawner::OnTap() {
   eng::Vec2 squar = GetSquarClicked();
   if (squar.y < kGroundLow || squar.y > kGroundHigh) return;
-  SpawnDefender(squar);
+  press_.Begin(world().input().pointer_pixels);
+  pressedSquar_ = squar;
+}
+
+void DefenderSpawner::FollowPress() {
+  if (press_.Follow(world().input(), world().viewport().height) == ColumnPress::Outcome::Tapped)
+    SpawnDefender(pressedSquar_);
 }
 
 eng::Vec2 DefenderSpawner::GetSquarClicked() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/column_press.h"
 #include "battle/unit_lists.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -43,6 +44,10 @@ class DefenderSpawner : public eng::Behaviour {
  private:
   // One kind's deployment: the template of the stored level, clamped to the list.
   bool Deploy(const std::vector<eng::Template>& list, int level, int cost, eng::Vec2 squar);
+  void FollowPress();
+  // A press on the column deploys when let go where it began, at the pressed height.
+  ColumnPress press_;
+  eng::Vec2 pressedSquar_;
 };
 
 }  // namespace sl

@@ -69,12 +69,17 @@ struct Deployment : sltest::BattleWorld {
   }
   using Collider = eng::Collider;
 
-  void tap(eng::Vec2 at) {
+  // Pressed, moved by `drift` pixels while held, let go.
+  void tap(eng::Vec2 at, eng::Vec2 drift = {}) {
     w.input().pointer_down = true;
     w.input().pointer_held = true;
     w.input().pointer_pixels = at;
     w.frame();
+    w.input().pointer_pixels = {at.x + drift.x, at.y + drift.y};
+    w.frame();
     w.input().pointer_held = false;
+    w.input().pointer_up = true;
+    w.frame();
   }
   size_t army() const { return w.count_with_tag("Swordman") + w.count_with_tag("bowman") + w.count_with_tag("gshieldman"); }
 };
@@ -101,6 +106,25 @@ TEST_F(Deployment, TapOnTheColumnPlacesTheSelectedKindOnce) {
   tap({-12, -5.5f});
   EXPECT_EQ(army(), 1u);
   EXPECT_FALSE(spawner.defender.is_null());
+}
+
+// A press that wanders past about 12 px (at 1080p) is a camera drag, not a tap.
+TEST_F(Deployment, ADragFromTheColumnDeploysNothing) {
+  struct Case {
+    int screenHeight;
+    eng::Vec2 drift;
+    size_t placed;
+  } cases[] = {{1080, {11, 0}, 1}, {1080, {0, 13}, 0}, {1080, {40, 0}, 0}, {2160, {23, 0}, 1}, {2160, {25, 0}, 0}, {540, {7, 0}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screenHeight);
+    SCOPED_TRACE(c.drift.x + c.drift.y);
+    w.viewport().height = c.screenHeight;
+    stars.star = 6;
+    size_t before = army();
+    spawner.SetDefender(swordToken.handle());
+    tap({-12, -4}, c.drift);
+    EXPECT_EQ(army() - before, c.placed);
+  }
 }
 
 TEST_F(Deployment, ShownStarsDecideAndExactStarsPay) {
