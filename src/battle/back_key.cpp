@@ -9,6 +9,7 @@
 #include "battle/tags.h"
 #include "campaign/transition_state.h"
 #include "platform/core/world.h"
+#include "platform/services/advert_card.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -62,8 +63,8 @@ void BackKey::Update() {
   eng::World& w = world();
   bool back = w.input().key_down(eng::Key::Escape);
   if (!back && !w.input().focus_lost) return;
-  // A cover coming down or lifting takes the key.
-  if (TransitionRunning(w)) return;
+  // A cover coming down or lifting, or an advert card, takes the key.
+  if (TransitionRunning(w) || eng::AdvertCardShowing(w)) return;
   auto* manager = w.find_first<ScroptsManager>();
   if (!back) {
     if (manager && BattleRuns()) manager->Pause();

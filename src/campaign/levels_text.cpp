@@ -1,5 +1,6 @@
 #include "campaign/levels_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/prefs_keys.h"
@@ -10,6 +11,10 @@
 namespace sl {
 
 namespace {
+// Upgrade levels run from 0 to 4; a stored value outside shows as the nearest end.
+constexpr int kTopLevel = 4;
+int Shown(int stored) { return std::clamp(stored, 0, kTopLevel) + 1; }
+
 void Write(eng::World& w, eng::ObjectHandle h, int value) {
   eng::GameObject* o = w.get(h);
   auto* label = o ? o->get<eng::Label>() : nullptr;
@@ -22,11 +27,11 @@ void Write(eng::World& w, eng::ObjectHandle h, int value) {
 void LevelsText::Update() {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  swordL = prefs->GetInt(ModeKey(*prefs, keys::kSwordmanLevel)) + 1;
-  bowL = prefs->GetInt(ModeKey(*prefs, keys::kBowmanLevel)) + 1;
-  shieldL = prefs->GetInt(ModeKey(*prefs, keys::kShieldmanLevel)) + 1;
-  heroL = prefs->GetInt(ModeKey(*prefs, keys::kAvatarLevel)) + 1;
-  dragonL = prefs->GetInt(ModeKey(*prefs, keys::kDragonLevel)) + 1;
+  swordL = Shown(prefs->GetInt(ModeKey(*prefs, keys::kSwordmanLevel)));
+  bowL = Shown(prefs->GetInt(ModeKey(*prefs, keys::kBowmanLevel)));
+  shieldL = Shown(prefs->GetInt(ModeKey(*prefs, keys::kShieldmanLevel)));
+  heroL = Shown(prefs->GetInt(ModeKey(*prefs, keys::kAvatarLevel)));
+  dragonL = Shown(prefs->GetInt(ModeKey(*prefs, keys::kDragonLevel)));
   Write(world(), sword, swordL);
   Write(world(), bow, bowL);
   Write(world(), shield, shieldL);

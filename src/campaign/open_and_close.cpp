@@ -18,6 +18,11 @@ namespace sl {
 namespace {
 constexpr int kMapScene = 16;
 
+// Winning the last level unlocks slot 13, past the last level button.
+bool CampaignComplete(const PrefsStore& prefs, std::string_view mode) {
+  return prefs.GetString(LevelKeyFor(keys::kUnlocked, 13, mode)) == "true";
+}
+
 void ShowArt(eng::World& w, eng::ObjectHandle h, const std::string& art) {
   eng::GameObject* o = w.get(h);
   if (auto* image = o ? o->get<eng::Image>() : nullptr) image->art = art;
@@ -45,6 +50,10 @@ void OpenAndClose::Start() {
       ShowArt(world(), normal, Picture(normal_level));
       ShowArt(world(), intense, Picture(insane_level));
     }
+    // The map's count stops at the last level's button: a campaign with all 13 levels
+    // won shows the last picture, the finished one.
+    if (CampaignComplete(*prefs, keys::kNormalMode)) ShowArt(world(), normal, images.back());
+    if (CampaignComplete(*prefs, keys::kInsaneMode)) ShowArt(world(), intense, images.back());
   }
   if (eng::GameObject* cloud = world().find_with_tag(tags::kTransitionCloud)) animator = cloud->handle();
 }

@@ -14,6 +14,7 @@
 #include "campaign/tags.h"
 #include "campaign_fixture.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/label.h"
 
 namespace {
 
@@ -168,6 +169,21 @@ TEST_F(Map, ASwitchOfModeChangesEveryPerModeReaderAtOnce) {
   EXPECT_EQ(prefs().GetString("lv0insane"), "true");
   EXPECT_EQ(prefs().GetInt("currentLevelinsane"), 1);  // both open buttons still count
   EXPECT_EQ(prefs().GetInt("currentLevel"), 1);
+}
+
+TEST_F(Map, StoredUpgradeLevelsOutOfRangeShowWithinOneToFive) {
+  const std::pair<int, int> cases[] = {{2147483647, 5}, {99, 5}, {-2147483647 - 1, 1}, {-3, 1}, {4, 5}, {0, 1}};
+  open({0});
+  auto* levels = find<sl::LevelsText>();
+  for (auto [stored, shown] : cases) {
+    SCOPED_TRACE(stored);
+    prefs().SetInt("swordmanLevel", stored);
+    prefs().SetInt("dragonLevel", stored);
+    frames(1);
+    EXPECT_EQ(levels->swordL, shown);
+    EXPECT_EQ(levels->dragonL, shown);
+    EXPECT_EQ(w->get(levels->sword)->get<eng::Label>()->text, std::to_string(shown));
+  }
 }
 
 TEST_F(Map, EscapeClosesAPanelThenLeavesForTheMenu) {

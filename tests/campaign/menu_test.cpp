@@ -84,18 +84,25 @@ TEST_F(Menu, ProgressPicturesFollowTheStoredLevelsWithinTheirList) {
   struct Case {
     int normal, insane;
     const char *normal_art, *insane_art;
+    bool normal_won_all = false, insane_won_all = false;  // level 13 won
   };
   const Case cases[] = {
       {-1, 5, "ui/progress_0.svg", "ui/progress_0.svg"},   // a fresh normal map shows the first for both
       {3, 0, "ui/progress_3.svg", "ui/progress_0.svg"},
       {2, -1, "ui/progress_2.svg", "ui/progress_0.svg"},   // the insane map's -1 too
       {40, 13, "ui/progress_13.svg", "ui/progress_13.svg"},  // past the list: the last
+      // Level 13 open but not won, then won: the map's count stops at 12 either way.
+      {12, 12, "ui/progress_12.svg", "ui/progress_12.svg"},
+      {12, 12, "ui/progress_13.svg", "ui/progress_12.svg", true, false},
+      {12, 7, "ui/progress_12.svg", "ui/progress_13.svg", false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.normal);
+    SCOPED_TRACE(std::string(c.normal_art) + " " + c.insane_art);
     prefs().SetInt("Progress Loss", 1);
     prefs().SetInt("currentLevel", c.normal);
     prefs().SetInt("currentLevelinsane", c.insane);
+    prefs().SetString("lv13", c.normal_won_all ? "true" : "false");
+    prefs().SetString("lv13insane", c.insane_won_all ? "true" : "false");
     w->load_scene_now(0);
     frames(1);
     auto* menu = find<sl::OpenAndClose>();

@@ -97,6 +97,31 @@ TEST_F(WinPanel, DoubleCoinsSkippedRecordsTheWinWithItsCoins) {
   EXPECT_EQ(session.prefs().GetInt("Coins"), 100);
 }
 
+// While the card is up the back key is the card's: nothing before skipping is
+// allowed, a skip after; the win panel under it is never pressed.
+TEST_F(WinPanel, BackKeyDuringTheDoubleCoinsAdvertBelongsToTheCard) {
+  win(1);
+  session.prefs().SetInt("Coins", 50);
+  tap("double coins");
+  auto escape = [&] {
+    w->input().keys_down.push_back(eng::Key::Escape);
+    w->frame();
+  };
+  frames(30);
+  escape();
+  frames(1);
+  EXPECT_EQ(w->active_scene(), 1);
+  EXPECT_NE(w->find_by_name("advert card"), nullptr);
+  EXPECT_EQ(str("lv1"), "");
+  frames(2 * 60);
+  escape();
+  frames(1);
+  EXPECT_EQ(w->active_scene(), 16);
+  EXPECT_EQ(w->find_by_name("advert card"), nullptr);
+  EXPECT_EQ(str("lv1"), "true");
+  EXPECT_EQ(session.prefs().GetInt("Coins"), 50 + 100);
+}
+
 TEST_F(WinPanel, TheLastLevelOnlyLeavesAndPaysNoCoins) {
   win(13);
   EXPECT_FALSE(eng::ui::TapPoint(*w, "double coins"));

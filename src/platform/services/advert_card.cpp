@@ -39,7 +39,11 @@ void AdvertCard::Update() {
     if (GameObject* s = world().get(skip); s && !s->active_self()) s->SetActive(true);
   ShowCountdown();
   if (elapsed + kTolerance >= length) End(AdvertResult::Finished);
+  // The back key skips when skipping is allowed, and does nothing before.
+  else if (world().input().key_down(Key::Escape)) Skip();
 }
+
+bool AdvertCardShowing(const World& world) { return world.find_first<AdvertCard>() != nullptr; }
 
 void AdvertCard::Skip() {
   if (ended_ || elapsed + kTolerance < skip_after) return;

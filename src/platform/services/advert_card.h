@@ -35,6 +35,9 @@ class AdvertCard : public Behaviour {
   bool ended_ = false;
 };
 
+// Whether a card is up; while it is, the back key belongs to it.
+bool AdvertCardShowing(const World& world);
+
 // Builds the card as a persistent, modal canvas; `test_mode` marks it as a test advert.
 AdvertCard& BuildAdvertCard(World& world, std::string_view placement, bool test_mode,
                             std::function<void(AdvertResult)> on_end);
