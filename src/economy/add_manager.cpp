@@ -91,18 +91,25 @@ void AddManager::PlayInterstitialAdd() {
     if (uWon) manager->UnlockNextLevel();
   }
   auto* ads = service();
-  if (ads && ads->IsReady(interstitialAdd)) ads->Show(interstitialAdd);
+  if (ads && ads->IsReady(interstitialAdd)) {
+    showing_ = interstitialAdd;
+    ads->Show(interstitialAdd);
+  }
 }
 
 void AddManager::PlayrewardedVideoAdd() {
   auto* ads = service();
-  if (ads && ads->IsReady(rewardedVideoAdd)) ads->Show(rewardedVideoAdd);
+  if (ads && ads->IsReady(rewardedVideoAdd)) {
+    showing_ = rewardedVideoAdd;
+    ads->Show(rewardedVideoAdd);
+  }
 }
 
 void AddManager::OnAdvertReady(std::string_view) {}
 void AddManager::OnAdvertError(std::string_view) {}
 
-void AddManager::OnAdvertStarted(std::string_view) {
+void AddManager::OnAdvertStarted(std::string_view placement) {
+  if (placement != showing_) return;
   std::vector<eng::AudioSource*> sources;
   world().find_all<eng::AudioSource>(sources);
   if (!sources.empty()) SwitchSound(world(), false);
@@ -111,6 +118,8 @@ void AddManager::OnAdvertStarted(std::string_view) {
 void AddManager::RestoreSound() { SwitchSound(world(), true); }
 
 void AddManager::OnAdvertFinished(std::string_view placement, eng::AdvertResult result) {
+  if (showing_.empty() || placement != showing_) return;
+  showing_.clear();
   Refresh();
   eng::World& w = world();
   auto* manager = On<ScroptsManager>(w, sm);

@@ -53,6 +53,9 @@ class AddManager : public eng::Behaviour, public eng::AdvertListener {
   void GrantMarkedReward();
   eng::AdvertService* service() const;
   eng::AdvertService* registered_ = nullptr;
+  // The placement this instance is showing: it acts only on its own adverts, so
+  // an offer panel's skipped advert never leaves the battle through the end panels.
+  std::string showing_;
 };
 
 }  // namespace sl

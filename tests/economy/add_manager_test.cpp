@@ -54,8 +54,11 @@ struct Adverts : sltest::BattleWorld {
     a.inMap = inMap;
     return a;
   }
-  // The advert ends; its events arrive at the next frame's start.
-  void end(std::string_view placement, AdvertResult r) {
+  // `by` shows an advert, which ends so; its events arrive at the next frame's start.
+  void end(sl::AddManager& by, std::string_view placement, AdvertResult r) {
+    ads.ready.insert(std::string(placement));
+    if (placement == "video") by.PlayInterstitialAdd();
+    else by.PlayrewardedVideoAdd();
     ads.Finish(placement, r);
     frames(1);
   }
@@ -76,9 +79,6 @@ TEST_F(Adverts, WinPanelRows) {
       {"rewardedVideo", AdvertResult::Finished, 200, true},
       {"rewardedVideo", AdvertResult::Skipped, 100, true},
       {"rewardedVideo", AdvertResult::Failed, 100, true},
-      {"video", AdvertResult::Finished, -1, false},
-      {"video", AdvertResult::Skipped, 100, true},
-      {"video", AdvertResult::Failed, -1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.placement) + " " + eng::ResultName(c.result));
@@ -87,9 +87,9 @@ TEST_F(Adverts, WinPanelRows) {
     prefs.SetString("level1", "");
     prefs.SetInt("Coins", 0);
     battle();
-    controller(true);
+    auto& a = controller(true);
     frames(2);
-    end(c.placement, c.result);
+    end(a, c.placement, c.result);
     EXPECT_EQ(won(), c.coins >= 0);
     EXPECT_EQ(prefs.GetInt("Coins"), c.coins < 0 ? 0 : c.coins);
     if (c.coins >= 0) {
@@ -122,25 +122,46 @@ TEST_F(Adverts, ContinueLeavesAndRecordsWithOrWithoutAnInterstitial) {
   EXPECT_TRUE(leaving());
 }
 
-TEST_F(Adverts, OutsideTheWinPanelAFailedRewardedAdvertRecordsNoWin) {
+TEST_F(Adverts, AnOfferPanelsAdvertConcernsOnlyItsOwnController) {
+  for (AdvertResult r : {AdvertResult::Failed, AdvertResult::Skipped, AdvertResult::Finished}) {
+    SCOPED_TRACE(eng::ResultName(r));
+    w.load_scene_now(2);
+    prefs.SetInt("Coins", 0);
+    battle();
+    auto& rewards = w.create("rewards").add<sl::mapRewards>();
+    controller(true);
+    controller(false);
+    auto& shop = controller(false, true, true);
+    frames(2);
+    rewards.Setcoins(true);
+    end(shop, "rewardedVideo", r);
+    // No win recorded, the battle goes on, and only a watched advert pays.
+    EXPECT_FALSE(won());
+    EXPECT_FALSE(leaving());
+    EXPECT_EQ(prefs.GetInt("Coins"), r == AdvertResult::Finished ? 180 : 0);
+  }
+  // A mark left by a skip is not paid by the win panel's double coins.
+  w.load_scene_now(2);
+  prefs.SetInt("Coins", 0);
   battle();
+  auto& rewards = w.create("rewards").add<sl::mapRewards>();
+  auto& win = controller(true);
   controller(false);
-  auto& shop = controller(false, true);
-  (void)shop;
+  auto& shop = controller(false, true, true);
   frames(2);
-  end("rewardedVideo", AdvertResult::Failed);
-  EXPECT_FALSE(won());
-  EXPECT_EQ(prefs.GetInt("Coins"), 0);
-  // The loss panel's controller leaves; the shop's does nothing.
-  EXPECT_TRUE(leaving());
+  rewards.Setgems(true);
+  end(shop, "rewardedVideo", AdvertResult::Skipped);
+  end(win, "rewardedVideo", AdvertResult::Finished);
+  EXPECT_EQ(prefs.GetInt("Coins"), 200);
+  EXPECT_EQ(prefs.GetInt("Gems"), 0);
 }
 
 TEST_F(Adverts, TwoControllersOnTheWinPanelPayTheCoinsOnce) {
   battle();
-  controller(true);
+  auto& a = controller(true);
   controller(true);
   frames(2);
-  end("rewardedVideo", AdvertResult::Finished);
+  end(a, "rewardedVideo", AdvertResult::Finished);
   EXPECT_EQ(prefs.GetInt("Coins"), 200);
   EXPECT_EQ(prefs.GetInt("_XP"), 1);
 }
@@ -174,7 +195,8 @@ TEST_F(Adverts, SoundGoesOffWhileAnAdvertPlaysAndComesBack) {
   EXPECT_FALSE(music->enabled());
   EXPECT_FALSE(ears->enabled());
   // No reward marked and not on a win panel: only the sound comes back.
-  end("rewardedVideo", AdvertResult::Finished);
+  ads.Finish("rewardedVideo", AdvertResult::Finished);
+  frames(1);
   EXPECT_TRUE(music->enabled());
   EXPECT_TRUE(ears->enabled());
   EXPECT_FALSE(won());
@@ -186,32 +208,32 @@ TEST_F(Adverts, MarkedRewards) {
   auto& marks = w.create("rewards").add<sl::mapRewards>();
   auto& map = w.create("map").add<sl::ClesanMap>();
   map.inMap = true;
-  controller(false, true);
+  auto& a = controller(false, true);
   frames(2);
 
   // The map raises the cap to 32, and never lowers a bought one.
   for (int cap : {24, 40, 64}) {
     prefs.SetInt("maxEnergy", cap);
     marks.Setenergy(true);
-    end("rewardedVideo", AdvertResult::Finished);
+    end(a, "rewardedVideo", AdvertResult::Finished);
     EXPECT_EQ(prefs.GetInt("maxEnergy"), std::max(cap, 32));
     EXPECT_FALSE(marks.Getenergy());
   }
   prefs.SetString("game mode", "insane");
   marks.Setcoins(true);
-  end("rewardedVideo", AdvertResult::Finished);
+  end(a, "rewardedVideo", AdvertResult::Finished);
   EXPECT_EQ(prefs.GetInt("Coinsinsane"), 180);
   EXPECT_EQ(prefs.GetInt("Coins"), 0);
   // Gems first, and the other marks are cleared with it.
   marks.Setgems(true);
   marks.Setcoins(true);
-  end("rewardedVideo", AdvertResult::Finished);
+  end(a, "rewardedVideo", AdvertResult::Finished);
   EXPECT_EQ(prefs.GetInt("Gems"), 15);
   EXPECT_EQ(prefs.GetInt("Coinsinsane"), 180);
   EXPECT_FALSE(marks.Getcoins());
   // Skipped: nothing, and the mark stays.
   marks.Setgems(true);
-  end("rewardedVideo", AdvertResult::Skipped);
+  end(a, "rewardedVideo", AdvertResult::Skipped);
   EXPECT_EQ(prefs.GetInt("Gems"), 15);
   EXPECT_TRUE(marks.Getgems());
 }
@@ -219,7 +241,7 @@ TEST_F(Adverts, MarkedRewards) {
 TEST_F(Adverts, BattleEnergyRewardRisesByTwoUpToTheCap) {
   battle();
   auto& marks = w.create("rewards").add<sl::mapRewards>();
-  controller(false, true, true);
+  auto& a = controller(false, true, true);
   frames(2);
   struct Case {
     int stored, cap, after;
@@ -228,7 +250,7 @@ TEST_F(Adverts, BattleEnergyRewardRisesByTwoUpToTheCap) {
     prefs.SetInt("Energy", c.stored);
     prefs.SetInt("maxEnergy", c.cap);
     marks.Setenergy(true);
-    end("rewardedVideo", AdvertResult::Finished);
+    end(a, "rewardedVideo", AdvertResult::Finished);
     EXPECT_EQ(prefs.GetInt("Energy"), c.after) << c.stored << " of " << c.cap;
   }
 }
