@@ -30,6 +30,9 @@ void GameSession::wire(uint64_t seed) {
   adverts_ = std::make_unique<eng::LocalAdvertService>(w);
   w.provide<eng::AdvertService>(adverts_.get());
   w.pollers.push_back([ads = adverts_.get()](eng::World& world) { ads->Poll(world); });
+  http_ = std::make_unique<eng::CurlHttpClient>();
+  w.provide<eng::HttpClient>(http_.get());
+  w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
   eng::KvStore* store = store_.get();
   // The frame's changed keys go to disk in one transaction; the log is folded in
   // at scene loads, where a short hitch does not show.

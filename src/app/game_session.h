@@ -6,6 +6,7 @@
 #include "battle/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
+#include "platform/services/curl_http_client.h"
 #include "platform/services/local_advert_service.h"
 
 namespace sl {
@@ -31,6 +32,7 @@ class GameSession {
   std::unique_ptr<PrefsStore> prefs_;
   // Before the world: its objects stop listening to the adverts as it goes.
   std::unique_ptr<eng::LocalAdvertService> adverts_;
+  std::unique_ptr<eng::CurlHttpClient> http_;
   std::unique_ptr<eng::World> world_;
   std::string notice_;
 };

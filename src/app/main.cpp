@@ -9,11 +9,14 @@
 #include "app/prefs_command.h"
 #include "app/screenshot.h"
 #include "app/sim.h"
+#include "app/timeserver_command.h"
 #include "app/window_app.h"
 #include "platform/persistence/kv_store.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "timeserver")
+    return sl::RunTimeServer({args.begin() + 1, args.end()}, std::cin, std::cout, std::cerr);
   sl::ParseResult parsed = sl::ParseArguments(args);
   if (!parsed.options) {
     if (parsed.error == "help") {

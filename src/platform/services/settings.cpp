@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/services/http_client.h"
+
 namespace eng {
 
 namespace {
@@ -27,6 +29,14 @@ void ReadFlag(const EnvReader& env, const char* name, bool& out) {
   else if (s == "0" || s == "false" || s == "no" || s == "off") out = false;
 }
 
+void ReadAddress(const EnvReader& env, const char* name, std::string& out) {
+  const char* v = env(name);
+  if (!v) return;
+  std::string s(v);
+  bool printable = s.size() <= 512 && std::all_of(s.begin(), s.end(), [](char c) { return c > ' ' && c < 127; });
+  if (s.empty() || (printable && IsWebAddress(s))) out = s;
+}
+
 }  // namespace
 
 ServiceSettings LoadServiceSettings(const EnvReader& env) {
@@ -35,6 +45,7 @@ ServiceSettings LoadServiceSettings(const EnvReader& env) {
   ReadId(env, "SIEGELINE_ADVERT_APP_STORE_ID", s.advertAppStoreId);
   ReadFlag(env, "SIEGELINE_ADVERT_TARGET_PLAY_STORE", s.advertTargetPlayStore);
   ReadFlag(env, "SIEGELINE_ADVERT_TEST_MODE", s.advertTestMode);
+  ReadAddress(env, "SIEGELINE_TIME_SERVICE_URL", s.timeServiceUrl);
   return s;
 }
 
