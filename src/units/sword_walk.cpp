@@ -74,6 +74,9 @@ eng::GameObject* SwordWalk<Self, Role, Side>::ClosestThisFrame() {
 
 template <class Self, class Role, class Side>
 void SwordWalk<Self, Role, Side>::Attack(eng::GameObject& target) {
+  // A unit held in defence from its first frame never walked to a target of its own:
+  // it fights back at what it meets.
+  if (!this->world().get(currentTarget)) currentTarget = target.handle();
   SetFlag(animator, "isMoving", false);
   Direction();
   attackTarget = target.handle();

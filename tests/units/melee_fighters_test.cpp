@@ -105,6 +105,26 @@ TEST_F(MeleeFighters, EnemyStopsAttackingUnderDefenceButStillDiesAndLands) {
   EXPECT_FALSE(alive(h));
 }
 
+// A fighter held in defence from the frame it is deployed, before any step of its
+// own attack, still wounds whatever comes to fight it. One pair at each end.
+TEST_F(MeleeFighters, ADefenderStrikesBackOnBothSides) {
+  roster();
+  eng::GameObject& ours = place(Side::Player, UnitKind::Swordsman, -20, -4.5f);
+  eng::GameObject& theirAttacker = place(Side::Enemy, UnitKind::Swordsman, -18.5f, -4.5f);
+  eng::GameObject& theirs = place(Side::Enemy, UnitKind::Swordsman, 20, -4.5f);
+  eng::GameObject& ourAttacker = place(Side::Player, UnitKind::Swordsman, 18.5f, -4.5f);
+  ours.get<sl::AttackSword>()->enabled = false;
+  theirs.get<sl::Appoattacksword>()->enabled = false;
+  // Sturdy enough that nobody falls in the time.
+  for (eng::GameObject* u : {&ours, &ourAttacker}) body(*u)->get<sl::gdefender>()->health = 1000;
+  for (eng::GameObject* u : {&theirs, &theirAttacker}) body(*u)->get<sl::defender>()->health = 1000;
+  seconds(6);
+  EXPECT_LT(playerHealth(ours), 1000);  // it was fought...
+  EXPECT_LT(enemyHealth(theirAttacker), 1000);  // ...and struck back
+  EXPECT_LT(enemyHealth(theirs), 1000);
+  EXPECT_LT(playerHealth(ourAttacker), 1000);
+}
+
 TEST_F(MeleeFighters, FacingAndSizeFollowTheHeight) {
   eng::GameObject& sword = place(Side::Player, UnitKind::Swordsman, 0, -2.9f);
   dummy(3, -2.9f);
