@@ -13,6 +13,7 @@ bool GameSession::open(const AppOptions& options, std::string& error) {
   }
   store_ = std::move(r.store);
   notice_ = r.notice;
+  warnings_ = std::move(r.warnings);
   wire(options.seed);
   return true;
 }
@@ -33,15 +34,24 @@ void GameSession::wire(uint64_t seed) {
   http_ = std::make_unique<eng::CurlHttpClient>();
   w.provide<eng::HttpClient>(http_.get());
   w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
+  w.provide<eng::NoticeBoard>(&notices_);
   eng::KvStore* store = store_.get();
   // The frame's changed keys go to disk in one transaction; the log is folded in
   // at scene loads, where a short hitch does not show.
-  w.frame_end.push_back([store](eng::World& world) {
-    if (!store->commit()) world.log("saving failed: " + store->last_error());
+  saves_ = std::make_unique<eng::SaveMonitor>(
+      *store, [&w](const std::string& line) { w.log(line); },
+      [this](const std::string& text) { notices_.show(text); });
+  w.frame_end.push_back([this](eng::World& world) {
+    saves_->commit();
+    notices_.advance(world.time().unscaled_delta_time);
   });
   w.scene_loaded.push_back([store](eng::World&) { store->checkpoint(); });
   RegisterScenes(w);
-  if (!notice_.empty()) w.log(notice_);
+  for (const std::string& line : warnings_) w.log("saved progress: " + line);
+  if (!notice_.empty()) {
+    w.log(notice_);
+    notices_.show(notice_);
+  }
 }
 
 }  // namespace sl

@@ -7,6 +7,8 @@
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/persistence/save_monitor.h"
+#include "platform/ui/notice_board.h"
 #include "platform/services/local_advert_service.h"
 
 namespace sl {
@@ -23,18 +25,22 @@ class GameSession {
   eng::World& world() { return *world_; }
   PrefsStore& prefs() { return *prefs_; }
   eng::KvStore& store() { return *store_; }
-  // Set when an unreadable save was moved aside at open: shown to the player once.
+  // Set when a save was moved aside or cannot be written: shown to the player once.
   const std::string& notice() const { return notice_; }
+  eng::NoticeBoard& notices() { return notices_; }
 
  private:
   void wire(uint64_t seed);
   std::unique_ptr<eng::KvStore> store_;
+  std::unique_ptr<eng::SaveMonitor> saves_;
+  eng::NoticeBoard notices_;
   std::unique_ptr<PrefsStore> prefs_;
   // Before the world: its objects stop listening to the adverts as it goes.
   std::unique_ptr<eng::LocalAdvertService> adverts_;
   std::unique_ptr<eng::CurlHttpClient> http_;
   std::unique_ptr<eng::World> world_;
   std::string notice_;
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace sl

@@ -68,6 +68,10 @@ int CheckArgs(const std::vector<std::string>& args, std::ostream& err) {
   if (args.size() != 4) return Usage(err, "set takes KEY, a kind and VALUE");
   const std::string& kind = args[2];
   const std::string& text = args[3];
+  if (args[1].empty()) return Usage(err, "the KEY is empty");
+  if (text.size() > eng::KvStore::kMaxValueBytes)
+    return Usage(err, "the value is " + std::to_string(text.size()) + " bytes, over the limit of " +
+                          std::to_string(eng::KvStore::kMaxValueBytes));
   if (kind == "int") {
     if (!ParseWhole<std::int32_t>(text)) return Usage(err, "\"" + text + "\" is not a 32-bit integer");
   } else if (kind == "float") {
@@ -97,15 +101,23 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
                     std::ostream& err) {
   if (int rc = CheckArgs(args, err); rc != kOk) return rc;
 
-  eng::OpenResult opened = eng::KvStore::open(data_dir);
+  const std::string& cmd = args[0];
+  // Looking never changes anything: a damaged file is reported, not moved.
+  eng::OpenOptions options;
+  if (cmd != "set") options.purpose = eng::OpenOptions::Purpose::Read;
+  eng::OpenResult opened = eng::KvStore::open(data_dir, options);
   if (!opened.ok()) {
     err << "siegeline prefs: " << opened.message << "\n";
     return opened.error == eng::OpenResult::Error::Locked ? kLocked : kFailed;
   }
-  if (!opened.notice.empty()) err << opened.notice << "\n";
+  for (const std::string& line : opened.warnings) err << "siegeline prefs: warning: " << line << "\n";
   eng::KvStore& store = *opened.store;
+  if (cmd == "set" && !store.writable()) {
+    err << "siegeline prefs: nothing was written: " << store.last_error() << "\n";
+    return kFailed;
+  }
+  if (!opened.notice.empty()) err << opened.notice << "\n";
 
-  const std::string& cmd = args[0];
   if (cmd == "list") {
     for (const eng::KvEntry& e : store.list())
       out << Escaped(e.key) << '\t' << eng::kind_name(eng::kind_of(e.value)) << '\t' << Format(e.value, true) << '\n';

@@ -50,7 +50,6 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     input.pump(w);
     if (w.input().key_down(eng::Key::F11)) renderer->toggle_fullscreen();
   };
-  if (!session.notice().empty()) renderer->show_notice(session.notice());
   world.load_scene_now(options.scene);
 
   // The clock is the window program's alone: game code reads the world's time.

@@ -11,4 +11,7 @@ void PrefsStore::SetFloat(std::string_view key, float value) { store_.set_float(
 std::string_view PrefsStore::GetString(std::string_view key) const { return store_.get_string(key); }
 void PrefsStore::SetString(std::string_view key, std::string_view value) { store_.set_string(key, value); }
 
+bool PrefsStore::HasKey(std::string_view key) const { return store_.find(key) != nullptr; }
+bool PrefsStore::IsNewStore() const { return store_.is_new(); }
+
 }  // namespace sl

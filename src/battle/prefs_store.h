@@ -23,6 +23,11 @@ class PrefsStore {
   std::string_view GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string_view value);
 
+  // For the first-run guard alone: whether the key holds a value of any kind, and
+  // whether the store had no file or no rows at all when the game started.
+  bool HasKey(std::string_view key) const;
+  bool IsNewStore() const;
+
  private:
   eng::KvStore& store_;
 };

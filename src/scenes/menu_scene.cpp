@@ -74,9 +74,10 @@ void BuildMenuScene(eng::World& w) {
   cam.add<eng::Camera>();
 
   auto* prefs = w.service<PrefsStore>();
-  // The full reset belongs to the very first start only: made again on every
-  // visit of the menu it would wipe the player's campaign each time.
-  const bool first_run = !prefs || prefs->GetInt(keys::kProgressLoss) != 1;
+  // The full reset belongs to a store that has never been played: made on any
+  // other start it would wipe a campaign. A marker of any kind or value means the
+  // player has played; so does a store with rows, even if none of them reads.
+  const bool first_run = !prefs || (prefs->IsNewStore() && !prefs->HasKey(keys::kProgressLoss));
   if (first_run) w.create("First Run").add<LooseProgressOnce>();
 
   GameObject& controller = w.create("Menu Controller");

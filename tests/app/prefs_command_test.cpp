@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/persistence/kv_store.h"
-#include "platform/persistence/temp_dir.h"
+#include "platform/persistence/store_fixture.h"
 
 namespace {
 
@@ -70,10 +71,12 @@ TEST_F(PrefsCommandTest, BadArgumentsAreRefusedWithOneLine) {
       {"set", "k", "float", "nan"},
       {"set", "k", "float", "1e999"},
       {"set", "k", "string", "v", "extra"},
+      {"set", "", "int", "1"},
+      {"set", "k", "string", std::string(eng::KvStore::kMaxValueBytes + 1, 'a')},
   };
   for (const auto& args : bad) {
     std::string shown;
-    for (const auto& a : args) shown += "[" + a + "]";
+    for (const auto& a : args) shown += "[" + a.substr(0, 20) + "]";
     const Outcome r = Prefs(args);
     EXPECT_EQ(r.code, 2) << shown;
     EXPECT_EQ(r.out, "") << shown;
@@ -101,6 +104,49 @@ TEST_F(PrefsCommandTest, RunningGameIsNotWrittenUnder) {
     EXPECT_EQ(Prefs({"list"}).code, 3);
   }
   EXPECT_EQ(Prefs({"get", "Gems"}).out, "60\n");
+}
+
+TEST_F(PrefsCommandTest, ReadingShowsEveryReadableRowAndWarnsOfTheRest) {
+  {
+    store_test::RawDb raw(dir.path() / "prefs.db");
+    ASSERT_EQ(raw.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                       "INSERT INTO prefs VALUES('Coins', 1, 5000), ('later', 7, 'x'), ('odd', 1, 'abc');"),
+              SQLITE_OK);
+  }
+  const Outcome list = Prefs({"list"});
+  EXPECT_EQ(list.code, 0);
+  EXPECT_EQ(list.out, "Coins\tint\t5000\n");
+  EXPECT_EQ(std::count(list.err.begin(), list.err.end(), '\n'), 2) << list.err;
+  EXPECT_NE(list.err.find("\"later\""), std::string::npos) << list.err;
+  EXPECT_NE(list.err.find("\"odd\""), std::string::npos) << list.err;
+  const Outcome get = Prefs({"get", "Coins"});
+  EXPECT_EQ(get.code, 0);
+  EXPECT_EQ(get.out, "5000\n");
+  EXPECT_EQ(Prefs({"get", "odd"}).code, 1);
+  EXPECT_EQ(store_test::FilesWith(dir.path(), ".db.").size(), 0u);
+}
+
+TEST_F(PrefsCommandTest, ADamagedFileIsReportedAndLeftWhereItIs) {
+  const std::string garbage = "not a database, only some bytes long enough to matter";
+  store_test::WriteFile(dir.path() / "prefs.db", garbage);
+  for (const char* cmd : {"list", "get"}) {
+    std::vector<std::string> args{cmd};
+    if (args[0] == "get") args.push_back("Coins");
+    const Outcome r = Prefs(args);
+    EXPECT_EQ(r.code, 1) << cmd;
+    EXPECT_EQ(r.out, "") << cmd;
+    EXPECT_NE(r.err.find("not a database"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(store_test::ReadFile(dir.path() / "prefs.db"), garbage);
+  EXPECT_EQ(store_test::FilesWith(dir.path(), ".db.").size(), 0u);
+}
+
+TEST_F(PrefsCommandTest, ReadingAFolderWithNoStoreCreatesNothing) {
+  const std::filesystem::path none = dir.path() / "none";
+  std::ostringstream out, err;
+  EXPECT_EQ(sl::RunPrefsCommand({"list"}, none, out, err), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(none));
 }
 
 }  // namespace

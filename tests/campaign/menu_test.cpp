@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/game_session.h"
@@ -49,6 +50,52 @@ TEST_F(Menu, FullResetRunsOnTheFirstStartOnly) {
   EXPECT_EQ(prefs().GetString("level0"), "Gold");
   EXPECT_EQ(prefs().GetInt("Coins"), 300);
   EXPECT_FALSE(shown("story chart"));
+}
+
+// Only a store that has never been played is reset: a marker of another kind or
+// value, or a store that had rows when the game started, keeps every level.
+TEST_F(Menu, AnyStoredMarkerKeepsTheCampaign) {
+  const std::function<void(sl::PrefsStore&)> markers[] = {
+      [](sl::PrefsStore& p) { p.SetString("Progress Loss", "1"); },
+      [](sl::PrefsStore& p) { p.SetFloat("Progress Loss", 1.0f); },
+      [](sl::PrefsStore& p) { p.SetInt("Progress Loss", 2); },
+      [](sl::PrefsStore& p) { p.SetInt("Progress Loss", 0); },
+  };
+  for (std::size_t i = 0; i < std::size(markers); ++i) {
+    SCOPED_TRACE(i);
+    sl::GameSession game;
+    game.open_in_memory(3);
+    game.world().echo_log = false;
+    markers[i](game.prefs());
+    game.prefs().SetString("lv3", "true");
+    game.prefs().SetInt("Coins", 5000);
+    game.world().load_scene_now(0);
+    game.world().frame();
+    EXPECT_EQ(game.prefs().GetString("lv3"), "true");
+    EXPECT_EQ(game.prefs().GetInt("Coins"), 5000);
+    EXPECT_EQ(game.prefs().GetInt("Gems"), 0);
+  }
+}
+
+TEST_F(Menu, AStoreWithRowsAtStartIsNotReset) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("siegeline-rows-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    eng::OpenResult played = eng::KvStore::open(dir);
+    ASSERT_TRUE(played.ok());
+    played.store->set_int("Coins", 5000);  // no marker at all, as an older save may be
+  }
+  sl::AppOptions options;
+  options.data_dir = dir.string();
+  sl::GameSession game;
+  std::string error;
+  ASSERT_TRUE(game.open(options, error)) << error;
+  game.world().echo_log = false;
+  game.world().load_scene_now(0);
+  game.world().frame();
+  EXPECT_EQ(game.prefs().GetInt("Coins"), 5000);
+  EXPECT_FALSE(game.prefs().HasKey("Progress Loss"));
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Menu, ASecondStartOfTheGameKeepsTheProgress) {

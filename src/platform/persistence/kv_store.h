@@ -40,13 +40,20 @@ struct KvEntry {
 
 class KvStore;
 
+// Why values do not reach the disk.
+enum class SaveFault : std::uint8_t { None, DiskFull, ReadOnly, Failed };
+
 struct OpenResult {
   enum class Error { None, Locked, Failed };
 
   std::unique_ptr<KvStore> store;  // null unless error == None
   Error error = Error::None;
   std::string message;  // one line, set when the open failed
-  std::string notice;   // one line for the player, set when an unreadable file was moved aside
+  // One line for the player: a file was moved aside, or progress cannot be saved.
+  std::string notice;
+  // One line each: rows that could not be read (left in the file as they are), a
+  // log that could not be read, a stray log kept aside.
+  std::vector<std::string> warnings;
 
   bool ok() const { return store != nullptr; }
 };
@@ -54,6 +61,12 @@ struct OpenResult {
 struct OpenOptions {
   // How long a busy database is waited for before the open or a commit gives up.
   std::chrono::milliseconds busy_timeout{2000};
+  // Play may set up, repair and write the store. Read (the prefs tool's get and
+  // list) creates nothing, moves nothing aside and never writes.
+  enum class Purpose { Play, Read };
+  Purpose purpose = Purpose::Play;
+  // The SQLite file layer by name; empty is SQLite's own. Tests inject faults here.
+  std::string vfs;
 };
 
 // Every value lives in memory; gets never touch the disk and never allocate.
@@ -64,6 +77,9 @@ class KvStore {
  public:
   static constexpr std::string_view kDbFileName = "prefs.db";
   static constexpr std::string_view kLockFileName = "siegeline.lock";
+  // A longer string is refused on write and skipped on read: nothing the game
+  // stores comes near it, and one huge value would stall every start.
+  static constexpr std::size_t kMaxValueBytes = std::size_t(1) << 20;
 
   static OpenResult open(const std::filesystem::path& data_dir, const OpenOptions& options = {});
   // No file and no lock: commit() only forgets what is dirty.
@@ -82,13 +98,16 @@ class KvStore {
   const Value* find(std::string_view key) const;
 
   // Replace the value and its kind. Writing the value and kind a key already
-  // holds is no change and dirties nothing.
+  // holds is no change and dirties nothing. A string over kMaxValueBytes is
+  // refused: the key keeps its value and the refusal is reported once per key.
   void set_int(std::string_view key, std::int32_t value);
   void set_float(std::string_view key, float value);
   void set_string(std::string_view key, std::string_view value);
 
   // Writes every dirty key in one transaction; no transaction at all when
-  // nothing changed. On failure the keys stay dirty for the next try.
+  // nothing changed. On failure the keys stay dirty for the next try, and
+  // save_fault() says why. A store that cannot write (read-only folder, disk full
+  // at start) keeps every value in memory and fails each commit that has work.
   bool commit();
   // Commits, then folds the WAL back into the database. Costs milliseconds: call
   // it where a hitch does not show (scene loads).
@@ -98,6 +117,17 @@ class KvStore {
   std::size_t size() const { return values_.size(); }
   std::size_t dirty_count() const { return dirty_.size(); }
   bool persistent() const { return db_ != nullptr; }
+  // False when the file was opened for reading only: nothing will be saved.
+  bool writable() const { return writable_; }
+  // No store file existed at open, or it held no rows at all (readable or not).
+  bool is_new() const { return is_new_; }
+  SaveFault save_fault() const { return fault_; }
+  // Lines for the log gathered since the last call (refused writes).
+  std::vector<std::string> take_reports() {
+    std::vector<std::string> out;
+    out.swap(reports_);
+    return out;
+  }
   const std::filesystem::path& db_path() const { return db_path_; }
   // Transactions written since open; for tests and tools.
   std::uint64_t transactions() const { return transactions_; }
@@ -116,6 +146,7 @@ class KvStore {
   Map::value_type& node_for_write(std::string_view key, bool& inserted);
   void mark_dirty(Map::value_type& node);
   bool write_dirty();
+  void refuse_oversized(std::string_view key, std::size_t bytes);
   void close_db();
   static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
 
@@ -132,6 +163,11 @@ class KvStore {
   std::uint64_t transactions_ = 0;
   std::filesystem::path db_path_;
   std::string last_error_;
+  bool writable_ = true;
+  bool is_new_ = true;
+  SaveFault fault_ = SaveFault::None;
+  std::vector<std::string> reports_;
+  std::vector<std::string> refused_keys_;
 
   friend struct KvStoreOpener;
 };

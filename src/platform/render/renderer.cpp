@@ -10,6 +10,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/notice_board.h"
 #include "platform/ui/ui_draw.h"
 
 namespace eng {
@@ -140,13 +141,11 @@ void Renderer::render(World& world) {
   if (camera) draw_sprites(world, m, *camera);
   Painter painter(m);
   ui::draw_ui(world, painter);
-  if (!m.notice.empty()) {
+  if (const NoticeBoard* notices = world.service<NoticeBoard>(); notices && !notices->text().empty()) {
     float s = float(m.height) / 1080.0f;
     Rect strip{0, 0, float(m.width), 64 * s};
     painter.fill(strip, Color::rgb(0x1E1A24, 220));
-    painter.text(m.notice, strip, int(30 * s), true, Color::rgb(0xFFFFFF));
-    m.notice_left -= world.time().unscaled_delta_time;
-    if (m.notice_left <= 0) m.notice.clear();
+    painter.text(notices->text(), strip, int(30 * s), true, Color::rgb(0xFFFFFF));
   }
   m.text->end_frame();
   if (m.baker) m.baker->end_frame();
@@ -187,11 +186,6 @@ bool Renderer::offscreen() const { return impl_->window == nullptr; }
 std::string Renderer::driver_name() const {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "unknown";
-}
-
-void Renderer::show_notice(std::string text, float seconds) {
-  impl_->notice = std::move(text);
-  impl_->notice_left = seconds;
 }
 
 ArtCache& Renderer::art() { return *impl_->art; }

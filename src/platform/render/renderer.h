@@ -27,7 +27,7 @@ struct RendererOptions {
 };
 
 // Draws a world: sprites through the main camera, then the UI canvases, then
-// a one-line notice. Either a resizable HiDPI window or an offscreen frame.
+// the world's notice board. Either a resizable HiDPI window or an offscreen frame.
 class Renderer {
  public:
   static std::unique_ptr<Renderer> create_window(const RendererOptions& options, std::string& error);
@@ -57,7 +57,6 @@ class Renderer {
   std::string driver_name() const;  // SDL's name for the renderer in use
 
   // A line shown at the top of the screen for `seconds` of real time.
-  void show_notice(std::string text, float seconds = 6);
 
   ArtCache& art();
   TextCache& text();

@@ -21,8 +21,6 @@ struct RendererImpl {
   bool vsync = false;
   bool fullscreen = false;
   int width = 0, height = 0;
-  std::string notice;
-  float notice_left = 0;
   int sprites_drawn = 0;
   int draw_calls = 0;
 

@@ -10,22 +10,15 @@
 #include <limits>
 #include <optional>
 
-#include "platform/persistence/temp_dir.h"
+#include "platform/persistence/store_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using eng::KvStore;
 using eng::OpenResult;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& p, std::string_view bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+using store_test::RawDb;
+using store_test::ReadFile;
 
 // Counts the commit frames in the WAL that belong to its current header: one per
 // transaction written since the last truncating checkpoint.
@@ -45,27 +38,15 @@ int WalCommitFrames(const fs::path& wal) {
   return commits;
 }
 
-// A second connection straight to the file, as another program would hold it.
-struct RawDb {
-  sqlite3* db = nullptr;
-  explicit RawDb(const fs::path& p) { sqlite3_open(p.c_str(), &db); }
-  ~RawDb() { sqlite3_close(db); }
-  int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-};
-
 class KvStoreTest : public ::testing::Test {
  protected:
   OpenResult Open(std::chrono::milliseconds busy = std::chrono::milliseconds(2000)) {
-    return KvStore::open(dir.path(), eng::OpenOptions{busy});
+    eng::OpenOptions options;
+    options.busy_timeout = busy;
+    return KvStore::open(dir.path(), options);
   }
   fs::path Db() const { return dir.path() / KvStore::kDbFileName; }
-  std::vector<fs::path> MovedAside() const {
-    std::vector<fs::path> found;
-    for (const auto& e : fs::directory_iterator(dir.path()))
-      if (e.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(e.path());
-    std::sort(found.begin(), found.end());
-    return found;
-  }
+  std::vector<fs::path> MovedAside() const { return store_test::FilesWith(dir.path(), ".db."); }
 
   TempDir dir;
 };
@@ -221,76 +202,6 @@ TEST_F(KvStoreTest, SecondOpenIsRefusedWhileTheFirstLives) {
   first.store.reset();
   EXPECT_TRUE(Open().ok());
 }
-
-struct Unreadable {
-  const char* name;
-  const char* schema_and_rows;  // SQL for a real database; null means raw garbage
-  bool smash_second_page = false;
-};
-
-class UnreadableFileTest : public KvStoreTest, public ::testing::WithParamInterface<Unreadable> {};
-
-TEST_P(UnreadableFileTest, IsMovedAsideAndTheStoreStartsFresh) {
-  const Unreadable& c = GetParam();
-  if (c.schema_and_rows) {
-    RawDb raw(Db());
-    ASSERT_EQ(raw.exec(c.schema_and_rows), SQLITE_OK);
-  }
-  if (c.smash_second_page) {
-    std::string bytes = ReadFile(Db());
-    ASSERT_GT(bytes.size(), 8192u);
-    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xff');
-    WriteFile(Db(), bytes);
-  } else if (!c.schema_and_rows) {
-    WriteFile(Db(), "this is not a database, just some bytes that are long enough to matter");
-    WriteFile(Db().string() + "-wal", "wal bytes");
-    WriteFile(Db().string() + "-shm", "shm bytes");
-  }
-  const std::string original = ReadFile(Db());
-
-  std::string notice;
-  {
-    OpenResult r = Open();
-    ASSERT_TRUE(r.ok()) << r.message;
-    notice = r.notice;
-    EXPECT_EQ(r.store->size(), 0u);
-    r.store->set_int("fresh", 1);
-  }
-
-  const auto moved = MovedAside();
-  ASSERT_FALSE(moved.empty());
-  EXPECT_EQ(ReadFile(moved[0]), original);
-  EXPECT_NE(notice.find(moved[0].string()), std::string::npos) << notice;
-  EXPECT_EQ(notice.find('\n'), std::string::npos);
-  if (!c.schema_and_rows) {
-    ASSERT_EQ(moved.size(), 3u);
-    EXPECT_EQ(ReadFile(moved[0].string() + "-shm"), "shm bytes");
-    EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "wal bytes");
-  }
-  OpenResult again = Open();
-  ASSERT_TRUE(again.ok());
-  EXPECT_TRUE(again.notice.empty());
-  EXPECT_EQ(again.store->get_int("fresh"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableFileTest,
-    ::testing::Values(
-        Unreadable{"Garbage", nullptr},
-        Unreadable{"OtherColumns", "CREATE TABLE prefs(name TEXT, v INTEGER)"},
-        Unreadable{"NoPrimaryKey", "CREATE TABLE prefs(key TEXT, kind INTEGER, value)"},
-        Unreadable{"UnknownKind", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
-                                  "INSERT INTO prefs VALUES('x', 9, 1)"},
-        Unreadable{"IntOutOfRange", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
-                                    "INSERT INTO prefs VALUES('x', 1, 4294967296)"},
-        Unreadable{"TextUnderIntKind", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
-                                       "INSERT INTO prefs VALUES('x', 1, 'abc')"},
-        Unreadable{"DamagedPage",
-                   "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                   "INSERT INTO prefs SELECT 'key' || i, 3, printf('%.80d', i) FROM n",
-                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 class EnvVar {
  public:
