@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/component.h"
+
+namespace sl {
+
+// The burning effect under an enemy body: lit by the dragon's flame, it hurts the
+// unit for 2 s of real time, `dag` a second, and `dag` at once the first time.
+class Fired : public eng::Behaviour {
+ public:
+  static constexpr float kBurnSeconds = 2;
+
+  int32_t dag = 0;
+
+  void Update() override;
+  void Damage();
+  eng::Sequence Inactivate();
+
+ protected:
+  void on_active_changed(bool active) override;
+
+ private:
+  bool lit_before_ = false;
+  bool timer_pending_ = false;
+};
+
+}  // namespace sl

@@ -1,0 +1,17 @@
+#include "powers/shoot.h"
+
+#include "battle/unit_lists.h"
+#include "powers/power_tags.h"
+
+namespace sl {
+
+void Shoot::Update() { fireball = FindTagged(world(), tags::kFireball); }
+
+bool Shoot::InstantiatFireBall() {
+  if (world().get(fireball) || world().find_with_tag(tags::kFireball)) return false;
+  if (!fireBall) return false;
+  fireball = world().instantiate(fireBall, {fireBallPos.x, fireBallPos.y, 0}).handle();
+  return true;
+}
+
+}  // namespace sl
