@@ -116,6 +116,18 @@ Samples tower_fall() {
   return s;
 }
 
+Samples explosion() {
+  Samples s(samples_for(1.4));
+  // A sharp crack, then the deep boom and a crackling fade of flame.
+  burst(s, LowPass(3000), 0.001, 0.05, 0.8f, 131);
+  LowPass boom(160);
+  burst(s, [&](float x) { return boom(x) * 4.0f; }, 0.01, 0.55, 1, 137);
+  thump(s, 70, 32, 0.01, 0.4, 0.9f, 0.0);
+  for (double at : {0.18, 0.31, 0.46, 0.64})
+    burst(s, LowPass(2200), 0.001, 0.03, 0.25f, uint32_t(140 + at * 100), at);
+  return s;
+}
+
 Samples button_click() {
   Samples s(samples_for(0.06));
   modes(s, {{1400, 1, 0.012f}, {2800, 0.4f, 0.006f}});

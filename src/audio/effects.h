@@ -13,6 +13,7 @@ Samples shield_block();
 Samples unit_death();
 Samples tower_hit();
 Samples tower_fall();
+Samples explosion();
 Samples button_click();
 Samples refused_buzz();  // a tap the game cannot honour
 Samples coin();

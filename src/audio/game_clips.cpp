@@ -22,6 +22,7 @@ std::span<const eng::ClipRecipe> GameClipRecipes() {
       {clip::kCoin, fx, coin},
       {clip::kStar, fx, star},
       {clip::kFireball, fx, fireball_whoosh},
+      {clip::kExplosion, fx, explosion},
       {clip::kDragonRoar, fx, [] { return dragon_roar(85, 1.3); }},
       {clip::kDragonRoarLow, fx, [] { return dragon_roar(62, 1.6); }},
       {clip::kBattleHorn, fx, battle_horn},

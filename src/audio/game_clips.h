@@ -20,6 +20,7 @@ inline constexpr std::string_view kRefused = "refused";
 inline constexpr std::string_view kCoin = "coin";
 inline constexpr std::string_view kStar = "star";
 inline constexpr std::string_view kFireball = "fireball";
+inline constexpr std::string_view kExplosion = "explosion";
 inline constexpr std::string_view kDragonRoar = "dragon roar";
 inline constexpr std::string_view kDragonRoarLow = "dragon roar low";
 inline constexpr std::string_view kBattleHorn = "battle horn";

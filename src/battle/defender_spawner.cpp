@@ -88,4 +88,65 @@ eng::Sequence DefenderSpawner::clignoton() {
   }
 }
 
+// --- legions ---
+
+int DefenderSpawner::LiveFighters() const {
+  return int(world().count_with_tag(tags::kSwordman) + world().count_with_tag(tags::kBowman) +
+             world().count_with_tag(tags::kGShieldman));
+}
+
+const eng::Template* DefenderSpawner::TemplateOf(LegionKind kind) const {
+  const std::vector<eng::Template>* list = &sword;
+  int level = currentActifSword;
+  if (kind == LegionKind::Bow) list = &bow, level = currentActifBow;
+  if (kind == LegionKind::Shield) list = &shield, level = currentActifShield;
+  if (list->empty()) return nullptr;
+  const eng::Template& t = (*list)[size_t(std::clamp(level, 0, int(list->size()) - 1))];
+  return t ? &t : nullptr;
+}
+
+void DefenderSpawner::Legion(std::string_view key, eng::ObjectHandle shop, const LegionKind (&kinds)[kLegionSize]) {
+  auto* prefs = world().service<PrefsStore>();
+  int charges = prefs ? prefs->GetInt(key) : 0;
+  // Counted now, not at the last per-frame count: two presses in one frame would
+  // otherwise both pass.
+  bool room = LiveFighters() <= maxFighter - kLegionSize;
+  if (!room || charges <= 0) {
+    if (charges >= 1) StartSequence(clignoton());
+    else if (OpenShopPanel(world(), shop)) world().set_time_scale(0);
+    return;
+  }
+  if (spawners.size() < size_t(kLegionSize)) return;
+  const eng::Template* chosen[kLegionSize];
+  eng::Vec3 at[kLegionSize];
+  for (int i = 0; i < kLegionSize; ++i) {
+    eng::GameObject* point = world().get(spawners[size_t(i)]);
+    chosen[i] = TemplateOf(kinds[i]);
+    if (!point || !chosen[i]) return;
+    at[i] = point->transform().position();
+  }
+  for (int i = 0; i < kLegionSize; ++i) world().instantiate(*chosen[i], {at[i].x, at[i].y, 0});
+  prefs->SetInt(key, charges - 1);
+}
+
+void DefenderSpawner::SwordLegion() {
+  constexpr LegionKind s = LegionKind::Sword;
+  Legion(keys::kSwordLegion, coins, {s, s, s, s, s, s});
+}
+
+void DefenderSpawner::BowsLegion() {
+  constexpr LegionKind b = LegionKind::Bow;
+  Legion(keys::kBowsLegion, gems, {b, b, b, b, b, b});
+}
+
+void DefenderSpawner::ShieldsLegion() {
+  constexpr LegionKind h = LegionKind::Shield;
+  Legion(keys::kShieldsLegion, gems, {h, h, h, h, h, h});
+}
+
+void DefenderSpawner::SwordMixte() {
+  using K = LegionKind;
+  Legion(keys::kMixteLegion, coins, {K::Sword, K::Sword, K::Bow, K::Bow, K::Shield, K::Shield});
+}
+
 }  // namespace sl

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "battle/column_press.h"
@@ -41,7 +42,22 @@ class DefenderSpawner : public eng::Behaviour {
   void DeactiveElectricLines();
   eng::Sequence clignoton();
 
+  // Legions: six fighters at once on spawn points 0 to 5, free of stars, for one
+  // stored charge each.
+  static constexpr int kLegionSize = 6;
+  void SwordLegion();
+  void BowsLegion();
+  void ShieldsLegion();
+  void SwordMixte();
+  // The player's units standing now, also those made earlier in this frame.
+  int LiveFighters() const;
+
  private:
+  enum class LegionKind { Sword, Bow, Shield };
+  // All six or none: every point and template is checked before any unit is made,
+  // and the charge is spent only when all six stand.
+  void Legion(std::string_view key, eng::ObjectHandle shop, const LegionKind (&kinds)[kLegionSize]);
+  const eng::Template* TemplateOf(LegionKind kind) const;
   // One kind's deployment: the template of the stored level, clamped to the list.
   bool Deploy(const std::vector<eng::Template>& list, int level, int cost, eng::Vec2 squar);
   void FollowPress();

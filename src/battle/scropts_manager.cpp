@@ -176,14 +176,16 @@ void ScroptsManager::DeactivateBShieldmans() { SwitchUnits<EnemyMeleeAttack>(wor
 
 // --- buttons and powers ---
 
-void ScroptsManager::ActivateDragon(const eng::Template& dragonTemplate) {
+bool ScroptsManager::ActivateDragon(const eng::Template& dragonTemplate) {
   // Looked up now as well: a dragon placed earlier in this frame, or while this
   // behaviour is off, already counts.
   if (world().get(drago) || world().find_with_tag(tags::kDragon)) {
     world().log("there is one");
-    return;
+    return false;
   }
-  if (dragonTemplate) world().instantiate(dragonTemplate, kDragonEntry);
+  if (!dragonTemplate) return false;
+  drago = world().instantiate(dragonTemplate, kDragonEntry).handle();
+  return true;
 }
 
 void ScroptsManager::Pause() {

@@ -54,7 +54,8 @@ class ScroptsManager : public eng::Behaviour {
   void ActivateBShieldmans();
   void DeactivateBShieldmans();
 
-  void ActivateDragon(const eng::Template& dragonTemplate);
+  // True when it placed a dragon; the power is paid for only then.
+  bool ActivateDragon(const eng::Template& dragonTemplate);
   void Pause();
   void resume();
   void QuitParty();
