@@ -4,9 +4,9 @@
 
 namespace sl {
 
-bool GameSession::open(const AppOptions& options, std::string& error) {
+bool GameSession::open(const AppOptions& options, std::string& error, const eng::OpenOptions& store_options) {
   std::filesystem::path dir = options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
-  eng::OpenResult r = eng::KvStore::open(dir);
+  eng::OpenResult r = eng::KvStore::open(dir, store_options);
   if (!r.ok()) {
     error = r.message;
     return false;

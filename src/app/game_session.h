@@ -18,7 +18,8 @@ namespace sl {
 class GameSession {
  public:
   // Opens the store of the data folder; false with `error` set when it cannot.
-  bool open(const AppOptions& options, std::string& error);
+  // A folder that cannot be written still opens: the game plays without saving.
+  bool open(const AppOptions& options, std::string& error, const eng::OpenOptions& store_options = {});
   // For tests: a store that lives in memory only.
   void open_in_memory(uint64_t seed);
 

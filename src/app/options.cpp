@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/input_limits.h"
+
 namespace sl {
 
 namespace {
@@ -14,7 +16,7 @@ bool parse_int(const std::string& s, long long& out) {
 
 bool parse_seconds(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out >= 0;
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out >= 0 && out <= kMaxRunSeconds;
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     // The sub-command keeps its own arguments, but --data-dir is common to all.
     for (i = 1; i < args.size(); ++i) {
       if (args[i] == "--data-dir") {
-        if (i + 1 >= args.size()) return {std::nullopt, "--data-dir needs a folder"};
+        if (i + 1 >= args.size() || args[i + 1].empty()) return {std::nullopt, "--data-dir needs a folder"};
         o.data_dir = args[++i];
       } else {
         o.rest.push_back(args[i]);
@@ -60,18 +62,23 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.scene = int(n);
     } else if (a == "--seconds") {
       if (!(err = value(a, v)).empty()) return {std::nullopt, err};
-      if (!parse_seconds(v, o.seconds)) return {std::nullopt, "--seconds needs a number of seconds, not '" + v + "'"};
+      if (!parse_seconds(v, o.seconds))
+        return {std::nullopt, "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'"};
     } else if (a == "--seed") {
       if (!(err = value(a, v)).empty()) return {std::nullopt, err};
-      long long n;
-      if (!parse_int(v, n) || n < 0) return {std::nullopt, "--seed needs a whole number, not '" + v + "'"};
-      o.seed = uint64_t(n);
+      std::optional<uint64_t> seed = ParseSeed(v);
+      if (!seed) return {std::nullopt, "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'"};
+      o.seed = *seed;
     } else if (a == "--data-dir") {
       if (!(err = value(a, o.data_dir)).empty()) return {std::nullopt, err};
+      // An empty folder name would quietly mean the player's own save folder.
+      if (o.data_dir.empty()) return {std::nullopt, "--data-dir needs a folder, not ''"};
     } else if (a == "--script") {
       if (!(err = value(a, o.script)).empty()) return {std::nullopt, err};
+      if (o.script.empty()) return {std::nullopt, "--script needs a file, not ''"};
     } else if (a == "--screenshot") {
       if (!(err = value(a, o.screenshot)).empty()) return {std::nullopt, err};
+      if (o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file, not ''"};
     } else if (a == "--help" || a == "-h") {
       return {std::nullopt, "help"};
     } else {

@@ -98,12 +98,12 @@ void Set(eng::KvStore& store, const std::vector<std::string>& args) {
 }  // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& data_dir, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const eng::OpenOptions& store_options) {
   if (int rc = CheckArgs(args, err); rc != kOk) return rc;
 
   const std::string& cmd = args[0];
   // Looking never changes anything: a damaged file is reported, not moved.
-  eng::OpenOptions options;
+  eng::OpenOptions options = store_options;
   if (cmd != "set") options.purpose = eng::OpenOptions::Purpose::Read;
   eng::OpenResult opened = eng::KvStore::open(data_dir, options);
   if (!opened.ok()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/persistence/kv_store.h"
+
 namespace sl {
 
 // `siegeline prefs ...`: looks at and edits the saved state from a shell.
@@ -17,6 +19,6 @@ namespace sl {
 // written (a read-only folder, a full disk), 2 for bad arguments (an empty key, a
 // value over the size limit), 3 when a running game holds the data folder.
 int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& data_dir, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, const eng::OpenOptions& store_options = {});
 
 }  // namespace sl

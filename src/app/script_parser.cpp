@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/input_limits.h"
+
 namespace sl {
 
 namespace {
@@ -91,6 +93,16 @@ std::optional<long> whole(const std::optional<std::string>& w) {
   return v;
 }
 
+// At most the first 200 bytes of a line for messages, never cutting a UTF-8
+// character in two.
+std::string shown_line(std::string_view line) {
+  constexpr std::size_t kShown = 200;
+  if (line.size() <= kShown) return std::string(line);
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(line.substr(0, cut)) + "…";
+}
+
 std::optional<eng::Key> key_named(std::string name) {
   for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
   if (name == "space") return eng::Key::Space;
@@ -111,7 +123,7 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
   };
   auto duration = [&]() {
     auto s = number(w.next());
-    if (!s || *s < 0) return false;
+    if (!s || *s < 0 || *s > kMaxRunSeconds) return false;
     c.seconds = *s;
     return true;
   };
@@ -134,12 +146,12 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
   }
   if (verb == "hold") {
     c.kind = K::Hold;
-    if (!point(c.from) || !duration()) return "hold needs X Y SECONDS";
+    if (!point(c.from) || !duration()) return "hold needs X Y SECONDS (0 to 86400)";
     return {};
   }
   if (verb == "drag") {
     c.kind = K::Drag;
-    if (!point(c.from) || !point(c.to) || !duration()) return "drag needs X1 Y1 X2 Y2 SECONDS";
+    if (!point(c.from) || !point(c.to) || !duration()) return "drag needs X1 Y1 X2 Y2 SECONDS (0 to 86400)";
     return {};
   }
   if (verb == "key") {
@@ -153,13 +165,13 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
   }
   if (verb == "wait") {
     c.kind = K::Wait;
-    if (!duration()) return "wait needs SECONDS (0 or more)";
+    if (!duration()) return "wait needs SECONDS (0 to 86400)";
     return {};
   }
   if (verb == "frames") {
     c.kind = K::Frames;
     auto n = whole(w.next());
-    if (!n || *n < 0) return "frames needs a whole number, 0 or more";
+    if (!n || *n < 0 || *n > kMaxRunFrames) return "frames needs a whole number from 0 to 5184000";
     c.number = *n;
     return {};
   }
@@ -213,6 +225,8 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript out;
+  // Editors on some systems begin a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int number = 0;
   for (size_t pos = 0; pos <= text.size();) {
     size_t nl = text.find('\n', pos);
@@ -224,7 +238,7 @@ ParsedScript ParseScript(std::string_view text) {
     Words words(body);
     ScriptCommand c;
     c.line = number;
-    c.source = std::string(body);
+    c.source = shown_line(body);
     std::optional<std::string> verb = words.next();
     std::string problem = verb ? read_arguments(*verb, words, c) : std::string();
     if (!words.error().empty()) problem = words.error();  // the root of what went wrong

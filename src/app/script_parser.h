@@ -13,7 +13,7 @@ struct ScriptCommand {
   enum class Kind { TapPoint, TapName, Hold, Drag, Key, Wait, Frames, ExpectScene, ExpectPref, ExpectText, ExpectLog, Screenshot };
   Kind kind = Kind::Wait;
   int line = 0;         // from 1
-  std::string source;   // the line as written, for messages
+  std::string source;   // the line as written (its first 200 bytes), for messages
   eng::Vec2 from, to;   // points in the 1920x1080 reference
   double seconds = 0;
   long number = 0;      // frames, scene index

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -192,6 +193,11 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& seen) {
 }
 
 bool ReadScript(const std::string& path, ParsedScript& script, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err << "siegeline: the script " << path << " is a folder, not a file\n";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     err << "siegeline: cannot read the script " << path << "\n";

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "app/game_session.h"
+#include "app/input_limits.h"
 #include "app/sim_bot.h"
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
@@ -85,8 +86,9 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
       if (v != "normal" && v != "insane") return fail("--mode is normal or insane");
       o.mode = v;
     } else if (a == "--seed") {
-      if (!ParseNumber(v, n) || n < 0) return fail("--seed needs a whole number");
-      o.seed = uint64_t(n);
+      std::optional<uint64_t> seed = ParseSeed(v);
+      if (!seed) return fail("--seed needs a whole number from 0 to 18446744073709551615");
+      o.seed = *seed;
     } else if (a == "--runs") {
       if (!ParseNumber(v, n) || n < 1 || n > 100000) return fail("--runs needs a count from 1");
       o.runs = int(n);

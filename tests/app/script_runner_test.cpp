@@ -84,6 +84,11 @@ TEST(ScriptParse, AWrongLineIsFoundWithItsNumber) {
       {"wait 1 2", "unexpected words"},
       {"tap \"Play", "not closed"},
       {"screenshot", "screenshot needs"},
+      {"wait 1e300", "wait needs"},
+      {"wait 86400.5", "wait needs"},
+      {"hold 1 2 1e300", "hold needs"},
+      {"drag 1 2 3 4 1e300", "drag needs"},
+      {"frames 99999999999", "frames needs"},
   };
   for (const auto& c : cases) {
     // The error is on line 3, after good lines: nothing of the script is kept.
@@ -93,6 +98,20 @@ TEST(ScriptParse, AWrongLineIsFoundWithItsNumber) {
     EXPECT_NE(s.error.find("line 3: "), std::string::npos) << s.error;
     EXPECT_NE(s.error.find(c.says), std::string::npos) << s.error;
   }
+}
+
+TEST(ScriptParse, AByteOrderMarkIsSkippedAndALongBadLineIsShownShort) {
+  ParsedScript bom = ParseScript("\xEF\xBB\xBFwait 1\nwait 86400\n");
+  ASSERT_TRUE(bom.ok()) << bom.error;
+  EXPECT_EQ(bom.commands.size(), 2u);
+
+  // 199 bytes, then a two-byte letter across the cut, then more.
+  const std::string line = "jump " + std::string(194, 'x') + "\xC3\xA9" + std::string(5000, 'y');
+  ParsedScript bad = ParseScript("wait 1\n" + line + "\n");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error.find("line 2: "), 0u) << bad.error.substr(0, 80);
+  const std::string shown = bad.error.substr(bad.error.rfind("jump "));
+  EXPECT_EQ(shown, "jump " + std::string(194, 'x') + "…");
 }
 
 // Records the pointer as behaviours see it, frame by frame.

@@ -1,0 +1,114 @@
+// The same faults on the real thing where the machine allows it: a tiny tmpfs
+// that fills up and a read-only bind mount, each in a child process with its own
+// mount namespace. Skips where mounting is not possible (no privilege).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "app/prefs_command.h"
+#include "platform/persistence/kv_store.h"
+#include "platform/persistence/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::KvStore;
+
+constexpr int kCannotMount = 77;
+
+// Runs `body` in a child with a private mount namespace; its exit code is the
+// number of the first check that failed, 0 when all held.
+int InOwnMounts(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      _exit(kCannotMount);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Writes until the file system refuses; returns the filler's path.
+fs::path FillUp(const fs::path& dir) {
+  const fs::path filler = dir / "filler";
+  const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char> block(4096, 'f');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  while (::write(fd, block.data(), 1) > 0) {
+  }
+  ::close(fd);
+  return filler;
+}
+
+TEST(RealMounts, AFullTmpfsStopsSavingAndSavesAgainWhenSpaceReturns) {
+  TempDir dir;
+  const int code = InOwnMounts([&]() -> int {
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=1m") != 0) return kCannotMount;
+    {
+      eng::OpenResult r = KvStore::open(dir.path());
+      if (!r.ok()) return 1;
+      r.store->set_int("Coins", 100);
+      if (!r.store->checkpoint()) return 2;
+      const fs::path filler = FillUp(dir.path());
+      r.store->set_string("note", std::string(64 * 1024, 'n'));
+      r.store->set_int("Coins", 280);
+      if (r.store->commit()) return 3;
+      if (r.store->save_fault() != eng::SaveFault::DiskFull) return 4;
+      fs::remove(filler);
+      if (!r.store->commit() || r.store->dirty_count() != 0) return 5;
+    }
+    {
+      // Full at the start: the save is read and the game plays without saving.
+      const fs::path filler = FillUp(dir.path());
+      eng::OpenResult r = KvStore::open(dir.path());
+      if (!r.ok()) return 6;
+      if (r.store->get_int("Coins") != 280) return 7;
+      if (r.store->writable() || r.store->save_fault() != eng::SaveFault::DiskFull) return 8;
+      if (r.notice.find("the disk is full") == std::string::npos) return 9;
+      fs::remove(filler);
+    }
+    return 0;
+  });
+  if (code == kCannotMount) GTEST_SKIP() << "mounting a tmpfs is not possible here";
+  EXPECT_EQ(code, 0) << "check " << code << " failed";
+}
+
+TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
+  TempDir dir;
+  {
+    eng::OpenResult r = KvStore::open(dir.path());
+    ASSERT_TRUE(r.ok());
+    r.store->set_int("Coins", 5000);
+  }
+  const int code = InOwnMounts([&]() -> int {
+    const char* d = dir.path().c_str();
+    if (mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      return kCannotMount;
+    {
+      eng::OpenResult r = KvStore::open(dir.path());
+      if (!r.ok()) return 1;
+      if (r.store->writable() || r.store->save_fault() != eng::SaveFault::ReadOnly) return 2;
+      if (r.store->get_int("Coins") != 5000 || r.store->is_new()) return 3;
+      if (r.notice.find("cannot be saved") == std::string::npos) return 4;
+    }
+    std::ostringstream out, err;
+    if (sl::RunPrefsCommand({"get", "Coins"}, dir.path(), out, err) != 0 || out.str() != "5000\n") return 5;
+    if (sl::RunPrefsCommand({"set", "Coins", "int", "1"}, dir.path(), out, err) != 1) return 6;
+    return 0;
+  });
+  if (code == kCannotMount) GTEST_SKIP() << "a read-only bind mount is not possible here";
+  EXPECT_EQ(code, 0) << "check " << code << " failed";
+}
+
+}  // namespace
