@@ -189,10 +189,13 @@ eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents&
   anim.add_state("death", death);
   anim.add_transition({"", "death", {{"dead", true}}, 100, false});
   anim.add_transition({"", "attack", {{"isAttacking", true}, {"dead", false}}, 10, false});
+  // A unit marching with the organised block walks too ("organised").
   anim.add_transition({"attack", "walk", {{"isAttacking", false}, {"isMoving", true}}, 5, false});
-  anim.add_transition({"attack", "idle", {{"isAttacking", false}, {"isMoving", false}}, 5, false});
+  anim.add_transition({"attack", "walk", {{"isAttacking", false}, {"organised", true}}, 5, false});
+  anim.add_transition({"attack", "idle", {{"isAttacking", false}, {"isMoving", false}, {"organised", false}}, 5, false});
   anim.add_transition({"idle", "walk", {{"isMoving", true}}, 1, false});
-  anim.add_transition({"walk", "idle", {{"isMoving", false}}, 1, false});
+  anim.add_transition({"idle", "walk", {{"organised", true}}, 1, false});
+  anim.add_transition({"walk", "idle", {{"isMoving", false}, {"organised", false}}, 1, false});
   return anim;
 }
 

@@ -13,8 +13,8 @@ void Appodefendingpos::Start() {
 
 void Appodefendingpos::Update() {
   RefindTagged(world(), tags::kAppoBowman, bowmans);
+  HoldOwnFight<EnemyBowAttack>(world(), bowmans);
   MoveBows();
-  ClearTargets<EnemyBowAttack>(world(), bowmans);
 }
 
 void Appodefendingpos::MoveBows() { HoldRanks(world(), bowmans, positions, 0, true, {target, myAnim, speed}); }

@@ -16,8 +16,8 @@ void Apposworddefend::Update() {
   RefindTagged(world(), tags::kAppoSwordman, swordmans);
   RefindTagged(world(), tags::kBShieldman, shieldmans);
   RefindTagged(world(), tags::kAppoBowman, bowmans);
+  HoldOwnFight<EnemyMeleeAttack>(world(), swordmans);
   MoveSword();
-  ClearTargets<EnemyMeleeAttack>(world(), swordmans);
 }
 
 void Apposworddefend::ChangeCase() { _case = int(!bowmans.empty()) + int(!shieldmans.empty()); }

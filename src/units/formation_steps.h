@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 #include <vector>
 
 #include "battle/unit_lists.h"
@@ -7,6 +8,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "units/unit_switches.h"
 
 namespace eng {
 class Animator;
@@ -53,6 +55,19 @@ void ClearTargets(const eng::World& world, const UnitList& units) {
   for (eng::ObjectHandle h : units)
     if (eng::GameObject* unit = world.get(h))
       if (auto* role = unit->get<Role>()) role->ClearAttackTarget();
+}
+
+// A unit held by a formation has one mover, the formation: the role's own fight is
+// switched off and its target cleared, as the order would (a newcomer comes with it on
+// from its template).
+template <class Role>
+void HoldOwnFight(const eng::World& world, const UnitList& units) {
+  for (eng::ObjectHandle h : units)
+    if (eng::GameObject* unit = world.get(h))
+      if (auto* role = unit->get<Role>(); role && role->enabled) {
+        if constexpr (std::is_base_of_v<SwitchableAttack, Role>) role->ClearAttackTarget();
+        role->enabled = false;
+      }
 }
 
 // The first slot of a kind that fills blocks of six after the kinds before it.

@@ -12,25 +12,13 @@
 #include "units/organisedattackbow.h"
 #include "units/organisedattackshield.h"
 #include "units/unit_steps.h"
+#include "units/unit_switches.h"
 
 namespace sl {
 
 namespace {
 
 bool Off(const eng::Behaviour* b) { return !b || !b->enabled; }
-
-// One push of a whole kind: each unit of the block advances towards `goalX` at its
-// own height by its share of the kind's speed.
-void Push(eng::World& w, const UnitList& units, float goalX) {
-  float n = float(std::max<size_t>(units.size(), 1));
-  for (eng::ObjectHandle h : units) {
-    eng::GameObject* u = w.get(h);
-    if (!u) continue;
-    SetFlag(u->get<eng::Animator>(), "organised", true);
-    eng::Transform& t = u->transform();
-    StepTowards(t, {goalX, t.position().y, 0}, UnitSpeed(*u) * w.time().delta_time / n);
-  }
-}
 
 // A newcomer walks to the reference's x at a height drawn afresh every step.
 void CatchUp(eng::World& w, eng::GameObject& u, float refX, float low, float high) {
@@ -40,6 +28,9 @@ void CatchUp(eng::World& w, eng::GameObject& u, float refX, float low, float hig
   float h = w.random().range_float(low, high);
   StepTowards(u.transform(), {refX, h, 0}, UnitSpeed(u) * w.time().delta_time);
 }
+
+bool WithBlockBow(const eng::GameObject& b, float refX) { return std::abs(b.transform().position().x - refX) < 1; }
+bool WithBlockShield(const eng::GameObject& s, float refX) { return s.transform().position().x - refX >= 0; }
 
 }  // namespace
 
@@ -52,6 +43,10 @@ void Isanyonemoving::Update() {
   auto* shields = object().get<Organisedattackshield>();
   if (bows && shields && !bows->IsAnyoneMoving && !shields->IsAnyoneMoving && !what) StartSequence(Ready());
   if (Off(bows) && Off(shields) && Off(object().get<ScroptsManager>())) {
+    // The march moves the block and its newcomers: their own fight stays off.
+    HoldOwnFight<PlayerBowAttack>(w, bowmans);
+    HoldOwnFight<PlayerBowShot>(w, bowmans);
+    HoldOwnFight<PlayerMeleeAttack>(w, shieldmans);
     NewComersBows();
     NewComersshields();
     if (MetTheEnemy())
@@ -71,64 +66,100 @@ eng::GameObject* Isanyonemoving::Reference() const {
   return shieldmans.empty() ? nullptr : world().get(shieldmans.front());
 }
 
+float Isanyonemoving::WallPace() const {
+  const eng::GameObject* ref = Reference();
+  return ref ? UnitSpeed(*ref) * world().time().delta_time : 0.0f;
+}
+
 void Isanyonemoving::NewComersBows() {
   eng::World& w = world();
+  eng::GameObject* ref = Reference();
+  if (!ref) return;
+  float refX = ref->transform().position().x;
+  bool any = false;
   for (eng::ObjectHandle h : bowmans) {
-    eng::GameObject* ref = Reference();
     eng::GameObject* b = w.get(h);
-    if (!ref || !b) continue;
-    float gap = std::abs(b->transform().position().x - ref->transform().position().x);
+    if (!b) continue;
+    float gap = std::abs(b->transform().position().x - refX);
     if (gap > 1) {
-      CatchUp(w, *b, ref->transform().position().x, -6, -4);
+      CatchUp(w, *b, refX, -6, -4);
     } else if (gap < 1) {
       SetFlag(b->get<eng::Animator>(), "isMoving", false);
-      MoveBowss();
+      any = true;
     }
   }
+  if (any) MoveBowss();
 }
 
 void Isanyonemoving::NewComersshields() {
   eng::World& w = world();
+  eng::GameObject* ref = Reference();
+  if (!ref) return;
+  float refX = ref->transform().position().x;
+  bool any = false;
   for (eng::ObjectHandle h : shieldmans) {
-    eng::GameObject* ref = Reference();
     eng::GameObject* s = w.get(h);
-    if (!ref || !s) continue;
-    if (s->transform().position().x - ref->transform().position().x >= 0) {
+    if (!s) continue;
+    if (WithBlockShield(*s, refX)) {
       SetFlag(s->get<eng::Animator>(), "isMoving", false);
-      MoveShields();
+      any = true;
     } else {
-      CatchUp(w, *s, ref->transform().position().x, -5, -3.7f);
+      CatchUp(w, *s, refX, -5, -3.7f);
     }
+  }
+  if (any) MoveShields();
+}
+
+// One push of a kind: every unit advances towards `target`'s x at its own height by
+// the wall's pace, so the block marches as one; a newcomer still catching up is
+// carried along besides its own walk towards the reference, and joins at its own
+// speed. Units with the block march in step ("organised").
+void Isanyonemoving::MoveBowss() { Push(bowmans, WithBlockBow); }
+void Isanyonemoving::MoveShields() { Push(shieldmans, WithBlockShield); }
+
+void Isanyonemoving::Push(const UnitList& units, bool (*withBlock)(const eng::GameObject&, float)) {
+  eng::World& w = world();
+  eng::GameObject* ref = Reference();
+  if (!ref) return;
+  float refX = ref->transform().position().x, pace = WallPace();
+  for (eng::ObjectHandle h : units) {
+    eng::GameObject* u = w.get(h);
+    if (!u) continue;
+    if (withBlock(*u, refX)) SetFlag(u->get<eng::Animator>(), "organised", true);
+    eng::Transform& t = u->transform();
+    StepTowards(t, {target.x, t.position().y, 0}, pace);
   }
 }
 
-void Isanyonemoving::MoveBowss() { Push(world(), bowmans, target.x); }
-void Isanyonemoving::MoveShields() { Push(world(), shieldmans, target.x); }
-
+// The shield wall leads: the block takes up the attack when one of its shield-men
+// touches an enemy body or stands at the enemy tower. Bowmen seeing a target from
+// behind the wall do not end the march.
 bool Isanyonemoving::MetTheEnemy() const {
   const eng::World& w = world();
   const eng::GameObject* tower = w.find_with_tag(tags::kGoodTower);
-  auto met = [&](const UnitList& units, float reach) {
-    for (eng::ObjectHandle h : units) {
-      const eng::GameObject* u = w.get(h);
-      if (!u) continue;
-      eng::Vec3 p = u->transform().position();
-      if (tower && p.x >= tower->transform().position().x - kTowerReach) return true;
-      bool near = false;
-      w.for_each_with_tag(tags::kEnemy, [&](const eng::GameObject& e) {
-        if (!near && Distance2(p, e.transform().position()) <= reach) near = true;
-      });
-      if (near) return true;
-    }
-    return false;
-  };
-  return met(shieldmans, kStrikeReach) || met(bowmans, kShotReach);
+  for (eng::ObjectHandle h : shieldmans) {
+    const eng::GameObject* u = w.get(h);
+    if (!u) continue;
+    eng::Vec3 p = u->transform().position();
+    if (tower && p.x >= tower->transform().position().x - kTowerReach) return true;
+    bool touching = false;
+    w.for_each_with_tag(tags::kEnemy, [&](const eng::GameObject& e) {
+      if (!touching && Distance2(p, e.transform().position()) <= kContact) touching = true;
+    });
+    if (touching) return true;
+  }
+  return false;
 }
 
 void StandDownMarch(eng::GameObject& manager) {
   if (auto* watch = manager.get<Isanyonemoving>()) {
     watch->StopAllSequences();
     watch->enabled = false;
+    // Out of the march, the units' own steps say whether they walk.
+    eng::World& w = manager.world();
+    for (const UnitList* units : {&watch->shieldmans, &watch->bowmans})
+      for (eng::ObjectHandle h : *units)
+        if (eng::GameObject* u = w.get(h)) SetFlag(u->get<eng::Animator>(), "organised", false);
   }
   if (auto* bows = manager.get<Organisedattackbow>()) bows->IsAnyoneMoving = true;
   if (auto* shields = manager.get<Organisedattackshield>()) shields->IsAnyoneMoving = true;

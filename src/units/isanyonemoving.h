@@ -11,8 +11,8 @@ namespace sl {
 
 // Watches the organised block: once both kinds stand in their slots it stops the
 // placing and the match manager (2 s of real time later), then marches the block
-// towards the enemy's end while late arrivals catch up with its first shield-man.
-// A block that meets the enemy takes up the attack order.
+// towards the enemy's end as one, at its shield wall's pace, while late arrivals
+// catch up with its first shield-man. A wall that meets the enemy takes up the attack.
 class Isanyonemoving : public eng::Behaviour {
  public:
   UnitList shieldmans, bowmans;
@@ -27,17 +27,19 @@ class Isanyonemoving : public eng::Behaviour {
   void MoveBowss();
   void MoveShields();
 
-  // Reach at which a marching unit turns to fight: a shield-man's blow, a bowman's shot.
-  static constexpr float kStrikeReach = 0.5f;
-  static constexpr float kShotReach = 5.0f;
-  // A unit this near the enemy tower's x stands at its wall.
+  // A shield-man this near an enemy body touches it: the wall has met the enemy.
+  static constexpr float kContact = 0.5f;
+  // A shield-man this near the enemy tower's x stands at its wall.
   static constexpr float kTowerReach = 1.6f;
 
  private:
   // The first shield-man collected this frame, the block's reference.
   eng::GameObject* Reference() const;
-  // A unit of the block within reach of an enemy body or at the enemy tower.
+  // A shield-man of the wall touching an enemy body or at the enemy tower.
   bool MetTheEnemy() const;
+  // How far the block marches this frame: its reference shield-man's step.
+  float WallPace() const;
+  void Push(const UnitList& units, bool (*withBlock)(const eng::GameObject&, float refX));
 };
 
 // An order other than the organised attack ends the march for good: the watch is

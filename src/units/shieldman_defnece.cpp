@@ -16,8 +16,8 @@ void shieldmanDefnece::Update() {
   RefindTagged(world(), tags::kBShieldman, shieldmans);
   RefindTagged(world(), tags::kAppoBowman, bowmans);
   RefindTagged(world(), tags::kAppoSwordman, swordmans);
+  HoldOwnFight<EnemyMeleeAttack>(world(), shieldmans);
   MoveSword();
-  ClearTargets<EnemyMeleeAttack>(world(), shieldmans);
 }
 
 void shieldmanDefnece::ChangeCase() { _case = int(!bowmans.empty()); }

@@ -1,12 +1,16 @@
 // The level-1 battle with its formations and commander, run headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/game_session.h"
 #include "battle/ai.h"
 #include "battle/attackordefend.h"
 #include "battle/defender.h"
 #include "battle/scropts_manager.h"
 #include "battle/tags.h"
+#include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "scenes/level_table.h"
 #include "scenes/unit_templates.h"
@@ -80,6 +84,55 @@ TEST_F(BattleFormations, TheCommanderTakesTheLevelsValuesAndSwitchesTheEnemysRan
   kill(sl::tags::kBShieldman);
   seconds(row.howFast + 0.5);
   EXPECT_TRUE(ranks->enabled);
+}
+
+// The organised block on the real level: once it stands it marches as one towards
+// the enemy, shield wall in front of the bowmen, every unit in its walk, and only the
+// wall meeting the enemy ends the march.
+TEST_F(BattleFormations, TheOrganisedBlockMarchesBeforeItsFirstBlow) {
+  std::vector<eng::ObjectHandle> shields, bows;
+  for (int i = 0; i < 3; ++i) {
+    shields.push_back(w->instantiate(sl::UnitTemplate(sl::Side::Player, sl::UnitKind::Shieldman, 0), {-12, -3.8f - 0.4f * float(i), 0}).handle());
+    bows.push_back(w->instantiate(sl::UnitTemplate(sl::Side::Player, sl::UnitKind::Bowman, 0), {-12, -4.0f - 0.4f * float(i), 0}).handle());
+  }
+  sl::GiveOrder(*manager().get<sl::Attackordefend>(), sl::Order::OrganisedAttack);
+  auto* sm = w->find_first<sl::ScroptsManager>();
+  for (int i = 0; i < 60 * 60 && sm->enabled; ++i) w->frame();
+  ASSERT_FALSE(sm->enabled) << "the block never stood";
+
+  auto x = [&](eng::ObjectHandle h) { return w->get(h)->transform().position().x; };
+  auto flag = [&](eng::ObjectHandle h, const char* name) { return w->get(h)->get<eng::Animator>()->GetBool(name); };
+  std::vector<float> start;
+  for (auto h : shields) start.push_back(x(h));
+  // A sword's blow, from the block or at it (arrows are shots, not blows).
+  auto blow = [&] {
+    bool struck = false;
+    for (const auto& list : {shields, bows})
+      for (auto h : list) struck |= !w->get(h) || flag(h, "isAttacking");
+    for (auto tag : {sl::tags::kAppoSwordman, sl::tags::kBShieldman})
+      w->for_each_with_tag(tag, [&](eng::GameObject& u) { struck |= u.get<eng::Animator>()->GetBool("isAttacking"); });
+    return struck;
+  };
+  int frames = 0, walking = 0, sampled = 0;
+  for (; frames < 60 * 120 && !blow(); ++frames) {
+    w->frame();
+    if (frames % 30 == 29 && manager().get<sl::Attackordefend>()->organisedAttack)
+      for (const auto& list : {shields, bows})
+        for (auto h : list) {
+          ++sampled;
+          walking += w->get(h)->get<eng::Animator>()->current_state() == "walk";
+        }
+  }
+  ASSERT_LT(frames, 60 * 120) << "no blow in two minutes";
+  float front = 1e9f, back = -1e9f;
+  for (size_t i = 0; i < shields.size(); ++i) {
+    EXPECT_GE(x(shields[i]) - start[i], 3.0f) << "shield-man " << i;
+    front = std::min(front, x(shields[i]));
+  }
+  for (auto h : bows) back = std::max(back, x(h));
+  EXPECT_LT(back, front) << "the bowmen behind the wall";
+  ASSERT_GT(sampled, 0);
+  EXPECT_EQ(walking, sampled) << "every unit walks in the march";
 }
 
 }  // namespace

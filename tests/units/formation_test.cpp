@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/tags.h"
@@ -9,6 +10,7 @@
 #include "units/attacker.h"
 #include "units/formation_steps.h"
 #include "units/gbowman.h"
+#include "units/unit_steps.h"
 
 namespace {
 
@@ -119,6 +121,28 @@ TEST_F(Defence, TheEnemyReadsItsSlotsMirroredAndLeavesTheFirstBlockToItsBowmen) 
   EXPECT_LT(bow.transform().local_scale.x, 0) << "faces the player";
   EXPECT_FALSE(flag(shield, "isMoving"));
   EXPECT_GT(at(bow).x, at(shield).x) << "the bowmen behind, nearer their tower";
+}
+
+// A fighter spawned while the enemy holds its ranks comes with its own fight on; the
+// ranks are its one mover, so it walks at its own speed, not twice that.
+TEST_F(Defence, ANewEnemyFighterUnderDefenceMovesAtItsOwnSpeed) {
+  place(Side::Player, UnitKind::Swordsman, -12, -4.5f).get<sl::AttackSword>()->enabled = false;
+  enemyBows.enabled = enemySwords.enabled = enemyShields.enabled = true;
+  struct Case {
+    UnitKind kind;
+    float speed;  // its template's, and at most 0.3 more drawn every frame
+  } cases[] = {{UnitKind::Swordsman, 0.5f}, {UnitKind::Shieldman, 0.35f}, {UnitKind::Bowman, 0.45f}};
+  for (const Case& c : cases) {
+    eng::GameObject& fresh = place(Side::Enemy, c.kind, 12, -4.0f);
+    float longest = 0;
+    for (int i = 0; i < 120; ++i) {
+      eng::Vec3 before = at(fresh);
+      w.frame();
+      longest = std::max(longest, sl::Distance3(at(fresh), before));
+    }
+    EXPECT_GT(longest, 0) << int(c.kind);
+    EXPECT_LE(longest, (c.speed + 0.3f) / 60 + 1e-5f) << int(c.kind);
+  }
 }
 
 TEST_F(Defence, ThePlayerArrivesWithinATolerranceTheEnemyOnlyExactly) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/tags.h"
 #include "formations_fixture.h"
+#include "platform/animation/animator.h"
+#include "units/attack_sword.h"
 #include "units/organised_block.h"
 
 namespace {
@@ -137,19 +141,49 @@ TEST_F(OrganisedAttack, AnOtherOrderEndsTheMarchForGood) {
   EXPECT_EQ(at(*bows[0]), slot(slots.bow, 0));
 }
 
-TEST_F(OrganisedAttack, ABlockThatMeetsTheEnemyTakesUpTheAttack) {
+TEST_F(OrganisedAttack, TheShieldWallMeetingTheEnemyTakesUpTheAttack) {
   army(2, 2);
-  dummy(6, -4.0f);
+  eng::GameObject& foe = dummy(6, -4.0f);
   order(Order::OrganisedAttack);
   seconds(12);
   frames_to_march();
   ASSERT_TRUE(marching());
-  for (int i = 0; i < 60 * 30 && !flags.attack; ++i) w.frame();
+  // The bowmen have the enemy in range long before the wall reaches it: the march goes on.
+  for (int i = 0; i < 60 * 60 && !flags.attack; ++i) w.frame();
   EXPECT_TRUE(flags.attack);
   EXPECT_FALSE(flags.organisedAttack);
   EXPECT_TRUE(sm.enabled);
-  // The bowmen turn to shoot from within their range, well before the enemy.
-  EXPECT_LT(at(*bows[0]).x, 1.5f);
+  float wall = std::max(at(*shields[0]).x, at(*shields[1]).x);
+  EXPECT_NEAR(std::hypot(wall - at(foe).x, at(*shields[0]).y - at(foe).y), 0.5f, 0.6f);
+  for (auto* b : bows) EXPECT_LT(at(*b).x, std::min(at(*shields[0]).x, at(*shields[1]).x));
+  EXPECT_FALSE(flag(*shields[0], "organised"));  // out of the march
+}
+
+// The wall sets the pace: bowmen (faster on their own) stay behind it, every unit
+// walks in the march, and a newcomer's own fight does not move it besides the march.
+TEST_F(OrganisedAttack, TheBlockMarchesAsOneAtTheWallsPaceBowmenBehind) {
+  army(3, 3);
+  order(Order::OrganisedAttack);
+  seconds(12);
+  frames_to_march();
+  ASSERT_TRUE(marching());
+  eng::GameObject& late = place(Side::Player, UnitKind::Shieldman, -12, -4.4f);
+  float wallStart = at(*shields[0]).x;
+  std::vector<float> bowStart;
+  for (auto* b : bows) bowStart.push_back(at(*b).x);
+  seconds(6);
+  // A shield-man's speed: 0.35 and a random 0.1 to 0.3, drawn every frame.
+  float advance = at(*shields[0]).x - wallStart;
+  EXPECT_GT(advance, 6 * 0.45f);
+  EXPECT_LT(advance, 6 * 0.65f);
+  for (size_t i = 0; i < bows.size(); ++i) {
+    EXPECT_NEAR(at(*bows[i]).x - bowStart[i], advance, 0.01f);
+    EXPECT_LT(at(*bows[i]).x, at(*shields[0]).x);
+  }
+  for (auto* u : {shields[0], bows[0]}) EXPECT_EQ(u->get<eng::Animator>()->current_state(), "walk");
+  // The newcomer walks only with the march, not on its own fight as well.
+  EXPECT_GT(at(late).x, -12.0f);
+  EXPECT_FALSE(late.get<sl::AttackSword>()->enabled);
 }
 
 }  // namespace
