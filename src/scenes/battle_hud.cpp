@@ -17,6 +17,7 @@
 #include "camera/zomm_in_and_out.h"
 #include "economy/add_manager.h"
 #include "scenes/level_table.h"
+#include "scenes/offer_panels_ui.h"
 #include "scenes/order_marker.h"
 #include "scenes/ui_build.h"
 
@@ -64,25 +65,6 @@ eng::ObjectHandle TowerBar(GameObject& hud, const std::string& name, bool player
   s.track = eng::Color::rgb(0x3A2A1C);
   ui::Picture(frame, name + " glass", "ui/health_bar_frame.svg", {0.5f, 0.5f}, {340, 56}).preserve_aspect = false;
   return bar.handle();
-}
-
-eng::ObjectHandle ShopPanel(eng::World& w, std::string_view tag, const std::string& title, const std::string& icon,
-                            eng::ObjectHandle manager) {
-  // The tagged object stays active so the battle finds it; its canvas opens and closes.
-  GameObject& root = w.create(title);
-  root.set_tag(std::string(tag));
-  GameObject& canvas = ui::Canvas(w, title + " canvas", 30, true);
-  canvas.set_parent(&root, false);
-  GameObject& win = ui::Window(canvas, title + " window", title, {900, 620});
-  ui::Picture(win, title + " icon", icon, {0.5f, 0.5f}, {200, 200}, {0, -10});
-  ui::Text(win, title + " note", "Offers open here soon.", {0.5f, 1}, {760, 70}, {0, -150}, 40, ui::kInk, false);
-  eng::ObjectHandle canvas_handle = canvas.handle();
-  ui::TextButton(win, "close", "Close", {0.5f, 1}, {300, 110}, {0, -30}, [&w, canvas_handle, manager] {
-    if (GameObject* c = w.get(canvas_handle)) c->SetActive(false);
-    if (auto* m = On<ScroptsManager>(w, manager)) m->resume();
-  });
-  canvas.SetActive(false);
-  return root.handle();
 }
 
 // The advert controller of an end panel.
@@ -273,9 +255,10 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   loss_canvas.SetActive(false);
   screen.lossPanel = loss_canvas.handle();
 
-  screen.coinsShop = ShopPanel(w, tags::kCoinsPanel, "Coin shop", "ui/icons/coin.svg", manager);
-  screen.energyShop = ShopPanel(w, tags::kEnergyPanel, "Energy shop", "ui/icons/energy.svg", manager);
-  screen.gemsShop = ShopPanel(w, tags::kGemsPanel, "Gem shop", "ui/icons/gem.svg", manager);
+  OfferPanels shops = BuildBattleOfferPanels(w, manager, hud);
+  screen.coinsShop = shops.coins;
+  screen.energyShop = shops.energy;
+  screen.gemsShop = shops.gems;
 
   auto& bars = hud.add<HealthBar>();
   bars.scrll = screen.playerBar;

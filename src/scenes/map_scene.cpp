@@ -18,6 +18,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "scenes/map_economy.h"
 #include "scenes/menu_panels.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
@@ -228,6 +229,8 @@ void BuildMapScene(eng::World& w) {
     root->SetActive(false);
   }
 
+  OfferPanels offers = AddMapEconomy(w, screen, fh);
+
   // The back key: a panel closes to the map, the map goes back to the menu.
   auto& back = w.create("Back Key").add<EscapeBack>();
   back.panels = {
@@ -235,6 +238,7 @@ void BuildMapScene(eng::World& w) {
       {credits_handle, [&w, first] { if (auto* l = On<Levelmanager>(w, first)) l->CloseCredits(); }},
       {settings_handle, [&w, first] { if (auto* l = On<Levelmanager>(w, first)) l->HideSettingsMenu(); }},
   };
+  AddOfferPanelsToBackKey(w, offers, back.panels);
   back.screenBack = [&w, fh] {
     if (auto* m = On<Flagposition>(w, fh)) m->MainMEnu();
   };

@@ -7,7 +7,8 @@
 #include "scenes/level_table.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
-#include "scenes/placeholder_scenes.h"
+#include "scenes/shop_scene.h"
+#include "scenes/upgrade_scene.h"
 
 namespace sl {
 
@@ -16,8 +17,8 @@ void RegisterScenes(eng::World& world) {
   for (int level = 1; level <= 13; ++level)
     world.register_scene(level, "level " + std::to_string(level),
                          [level](eng::World& w) { BuildBattleScene(w, LevelRowFor(level)); });
-  world.register_scene(14, "shop", BuildShopPlaceholder);
-  world.register_scene(15, "upgrade window", BuildUpgradesPlaceholder);
+  world.register_scene(14, "shop", BuildShopScene);
+  world.register_scene(15, "upgrade window", BuildUpgradeScene);
   world.register_scene(16, "campaign map", BuildMapScene);
 }
 

@@ -1,0 +1,297 @@
+#include "scenes/offer_panels_ui.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/prefs_keys.h"
+#include "battle/scropts_manager.h"
+#include "battle/tags.h"
+#include "economy/add_manager.h"
+#include "economy/addcoins.h"
+#include "economy/clesan_map.h"
+#include "economy/coins_iap.h"
+#include "economy/energy_iap.h"
+#include "economy/enrgyupdate.h"
+#include "economy/gems_manger.h"
+#include "economy/map_rewards.h"
+#include "economy/max_energy.h"
+#include "economy/offer_panels.h"
+#include "economy/purchase_manager.h"
+#include "scenes/ui_build.h"
+
+namespace sl {
+
+namespace {
+
+using eng::GameObject;
+using eng::ObjectHandle;
+
+template <class T>
+T* On(eng::World& w, ObjectHandle h) {
+  GameObject* o = w.get(h);
+  return o ? o->get<T>() : nullptr;
+}
+
+constexpr eng::Vec2 kWindow{1360, 900};
+constexpr eng::Vec2 kCard{248, 290};
+
+// One offer: what it gives, and a button with its price (or "Watch" for an advert).
+void Card(GameObject& grid, int index, const std::string& name, const std::string& icon, const std::string& gives,
+          const std::string& price, const std::string& priceIcon, std::function<void()> buy) {
+  int col = index % 5, row = index / 5;
+  eng::Vec2 at{-528.0f + float(col) * 264.0f, -160.0f + float(row) * 310.0f};
+  GameObject& card = ui::Node(grid, name, {0.5f, 0.5f}, kCard, at);
+  auto& face = card.add<eng::Panel>();
+  face.border_scale = 0.6f;
+  face.color = eng::Color::rgb(0xF3E2BD);
+  ui::Picture(card, name + " icon", icon, {0.5f, 0}, {110, 110}, {0, 18});
+  auto& what = ui::Text(card, name + " gives", gives, {0.5f, 0}, {236, 56}, {0, 132}, 36, ui::kInk);
+  what.wrap = false;
+  eng::Button& b = ui::TextButton(card, name + " buy", price, {0.5f, 1}, {216, 86}, {0, -14}, std::move(buy));
+  b.icon = priceIcon;
+  b.text_size = 36;
+}
+
+// A balance on the panel's foot: an icon and a label kept up to date by `Shows`.
+template <class Shows>
+void Balance(GameObject& window, const std::string& name, const std::string& icon, float x) {
+  GameObject& box = ui::Node(window, name, {0.5f, 1}, {250, 80}, {x, -34});
+  box.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 60));
+  ui::Picture(box, name + " icon", icon, {0, 0.5f}, {64, 64}, {10, 0});
+  eng::Label& l = ui::Text(box, name + " label", "0", {1, 0.5f}, {160, 70}, {-12, 0}, 42, ui::kInk);
+  l.align = eng::Align::Right;
+  l.object().add<Shows>();
+}
+
+// Which boost button opened the coin panel, if one did ("double speed" or
+// "double income"), and how to start that boost.
+struct BoostOpener {
+  std::string opener;
+  std::function<void(const std::string&)> start;
+};
+
+struct Panel {
+  ObjectHandle root;
+  GameObject* window = nullptr;
+  GameObject* grid = nullptr;
+};
+
+Panel MakePanel(eng::World& w, const std::string& title, std::string_view tag, std::function<void()> close) {
+  GameObject& root = w.create(title);
+  if (!tag.empty()) root.set_tag(std::string(tag));
+  GameObject& canvas = ui::Canvas(w, title + " canvas", 30, true);
+  canvas.set_parent(&root, false);
+  GameObject& win = ui::Window(canvas, title + " window", title, kWindow);
+  ui::IconButton(win, "close", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24}, std::move(close));
+  GameObject& grid = ui::Node(win, title + " offers", {0.5f, 0.5f}, {kWindow.x - 80, 640}, {0, 10});
+  canvas.SetActive(false);
+  return {root.handle(), &win, &grid};
+}
+
+std::string Plus(int n) { return "+" + std::to_string(n); }
+
+// The offers; `inGame` picks the battle's items and routes the panels' closes.
+OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::function<void(ObjectHandle)> close,
+                  std::shared_ptr<BoostOpener> boosts) {
+  OfferPanels out;
+  out.offers = offersObject.handle();
+  ObjectHandle o = out.offers;
+  auto& coinsIap = offersObject.add<CoinsIap>();
+  coinsIap.inGame = inGame;
+  auto& energyIap = offersObject.add<EnergyIap>();
+  energyIap.inGame = inGame;
+  offersObject.add<PurchaseManager>();
+  // The panels' own advert controller: only its adverts reach it, and a failed
+  // or skipped one changes nothing. In a battle the rewards go through the match
+  // manager (there is no ClesanMap there); in a menu through the ClesanMap.
+  auto& adverts = offersObject.add<AddManager>();
+  adverts.storeadd = true;
+  adverts.uWon = false;
+  adverts.inMap = inGame;
+
+  auto call = [&w, o](auto op) {
+    return [&w, o, op] {
+      if (GameObject* g = w.get(o)) op(*g);
+    };
+  };
+  auto advert = [call](auto mark) {
+    return call([mark](GameObject& g) {
+      mark(g);
+      if (auto* a = g.get<AddManager>()) a->PlayrewardedVideoAdd();
+    });
+  };
+
+  auto shared = std::make_shared<ObjectHandle>();
+  Panel coins = MakePanel(w, "Coin shop", inGame ? tags::kCoinsPanel : "", [close, shared] { close(*shared); });
+  *shared = coins.root;
+  out.coins = coins.root;
+  const char* coinIcon = "ui/icons/coin.svg";
+  const char* gemIcon = "ui/icons/gem.svg";
+  Card(*coins.grid, 0, "coins advert", coinIcon, Plus(180), "Watch", "ui/icons/play.svg",
+       advert([](GameObject& g) { g.get<CoinsIap>()->ChangeBool(); }));
+  struct CoinOffer {
+    void (CoinsIap::*offer)();
+    int gems, coins;
+  } coinOffers[] = {{&CoinsIap::OfferCoins2, 35, 1100},
+                    {&CoinsIap::OfferCoins3, 70, 2600},
+                    {&CoinsIap::OfferCoins4, 280, 12000},
+                    {&CoinsIap::OfferCoins5, 1000, 36000},
+                    {&CoinsIap::OfferCoins6, 3500, 144000}};
+  int i = 1;
+  for (const CoinOffer& c : coinOffers) {
+    Card(*coins.grid, i++, "coins " + std::to_string(c.coins), coinIcon, Plus(c.coins), std::to_string(c.gems),
+         gemIcon, call([op = c.offer](GameObject& g) { (g.get<CoinsIap>()->*op)(); }));
+  }
+  if (inGame) {
+    struct Item {
+      void (CoinsIap::*buy)();
+      const char* name;
+      const char* icon;
+      int price;
+      std::string_view key;
+    } items[] = {{&CoinsIap::DoubleTime, "double speed", "ui/icons/double_speed.svg", 350, keys::kDoubleTime},
+                 {&CoinsIap::DoubleResources, "double income", "ui/icons/double_income.svg", 500,
+                  keys::kDoubleResources},
+                 {&CoinsIap::SwordLegInGame, "sword legion", "ui/icons/sword.svg", 375, keys::kSwordLegion},
+                 {&CoinsIap::MixteLegion, "mixed legion", "ui/icons/legion.svg", 400, keys::kMixteLegion}};
+    for (const Item& it : items)
+      Card(*coins.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), coinIcon,
+           [&w, o, op = it.buy, key = it.key, boosts, name = std::string(it.name)] {
+             GameObject* g = w.get(o);
+             auto* prefs = w.service<PrefsStore>();
+             if (!g || !prefs) return;
+             int before = prefs->GetInt(key);
+             (g->get<CoinsIap>()->*op)();
+             // Bought in the panel its own button opened: the boost starts at once.
+             if (prefs->GetInt(key) > before && boosts->opener == name && boosts->start) boosts->start(name);
+           });
+  }
+  Balance<Addcoins>(*coins.window, "coin balance", coinIcon, -140);
+  Balance<GemsManger>(*coins.window, "gem balance", gemIcon, 140);
+
+  auto sharedEnergy = std::make_shared<ObjectHandle>();
+  Panel energy = MakePanel(w, "Energy shop", inGame ? tags::kEnergyPanel : "", [close, sharedEnergy] { close(*sharedEnergy); });
+  *sharedEnergy = energy.root;
+  out.energy = energy.root;
+  const char* energyIcon = "ui/icons/energy.svg";
+  Card(*energy.grid, 0, "energy advert", energyIcon, inGame ? Plus(2) : "Cap 32", "Watch", "ui/icons/play.svg",
+       advert([](GameObject& g) { g.get<EnergyIap>()->ChangeBool(); }));
+  struct EnergyOffer {
+    void (EnergyIap::*offer)(int);
+    const char* name;
+    const char* gives;
+    int gems;
+  };
+  // The battle sells energy; the menus sell caps (each start fills the energy to the cap).
+  std::vector<EnergyOffer> energyOffers;
+  if (inGame) {
+    energyOffers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", 10},
+                    {&EnergyIap::Offer_3_Coins, "energy 16", "+16", 25},
+                    {&EnergyIap::Offer_4_Coins, "energy full", "Full", 40}};
+  } else {
+    energyOffers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", 60});
+    energyOffers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", 120});
+    energyOffers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", 200});
+    energyOffers.push_back({&EnergyIap::Offer_Max4_Coins, "cap 64", "Cap 64", 400});
+  }
+  energyOffers.push_back({&EnergyIap::Offer_6_Coins, "free energy", "Free powers", EnergyIap::kFreeEnergyPrice});
+  i = 1;
+  for (const EnergyOffer& e : energyOffers)
+    Card(*energy.grid, i++, e.name, energyIcon, e.gives, std::to_string(e.gems), gemIcon,
+         call([op = e.offer, gems = e.gems](GameObject& g) { (g.get<EnergyIap>()->*op)(gems); }));
+  Balance<Enrgyupdate>(*energy.window, "energy balance", energyIcon, -280);
+  Balance<MaxEnergy>(*energy.window, "energy cap", "ui/icons/heart.svg", 0);
+  Balance<GemsManger>(*energy.window, "gem balance", gemIcon, 280);
+
+  auto sharedGems = std::make_shared<ObjectHandle>();
+  Panel gems = MakePanel(w, "Gem shop", inGame ? tags::kGemsPanel : "", [close, sharedGems] { close(*sharedGems); });
+  *sharedGems = gems.root;
+  out.gems = gems.root;
+  Card(*gems.grid, 0, "gems advert", gemIcon, Plus(15), "Watch", "ui/icons/play.svg",
+       advert([](GameObject& g) { g.get<PurchaseManager>()->ChangeBool(); }));
+  if (inGame) {
+    struct Item {
+      void (PurchaseManager::*buy)();
+      const char* name;
+      const char* icon;
+      int price;
+    } items[] = {{&PurchaseManager::BuyBowLegInGame, "bow legion", "ui/icons/bow.svg", 50},
+                 {&PurchaseManager::BuyShieldLegInGame, "shield legion", "ui/icons/shield.svg", 55},
+                 {&PurchaseManager::BuyArrowRainInGame, "arrow rain", "ui/icons/arrow_rain.svg", 65}};
+    i = 1;
+    for (const Item& it : items)
+      Card(*gems.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), gemIcon,
+           call([op = it.buy](GameObject& g) { (g.get<PurchaseManager>()->*op)(); }));
+  }
+  Balance<GemsManger>(*gems.window, "gem balance", gemIcon, 0);
+  ObjectHandle roots[3] = {out.coins, out.energy, out.gems};
+  for (int k = 0; k < 3; ++k)
+    if (GameObject* r = w.get(roots[k]))
+      if (!r->children().empty()) out.canvases[k] = r->children().front()->handle();
+  return out;
+}
+
+}  // namespace
+
+OfferPanels BuildMenuOfferPanels(eng::World& w, GameObject& controller) {
+  w.create("reward marks").add<mapRewards>();
+  auto& map = controller.add<ClesanMap>();
+  // A watched energy advert in the menus raises the cap (energy itself fills at each start).
+  map.inMap = true;
+  GameObject& offers = w.create("offers");
+  OfferPanels out =
+      Build(w, offers, false, [&w](ObjectHandle panel) { ShowOfferPanel(w, panel, false); }, std::make_shared<BoostOpener>());
+  map.Coins = out.coins;
+  map.energy = out.energy;
+  map.Gems = out.gems;
+  return out;
+}
+
+OfferPanels BuildBattleOfferPanels(eng::World& w, ObjectHandle manager, GameObject& hud) {
+  w.create("reward marks").add<mapRewards>();
+  GameObject& offers = w.create("offers");
+  auto boosts = std::make_shared<BoostOpener>();
+  auto closePanel = [&w, manager, boosts](ObjectHandle panel) {
+    ShowOfferPanel(w, panel, false);
+    boosts->opener.clear();
+    if (auto* m = On<ScroptsManager>(w, manager)) m->resume();
+  };
+  OfferPanels out = Build(w, offers, true, closePanel, boosts);
+  ObjectHandle coinPanel = out.coins;
+  boosts->start = [&w, manager, coinPanel, closePanel](const std::string& boost) {
+    closePanel(coinPanel);
+    auto* m = On<ScroptsManager>(w, manager);
+    if (!m) return;
+    if (boost == "double speed") m->SpeedUpTime();
+    else m->SpeedUpResourceSysteme();
+  };
+  // The boost buttons remember that they opened the coin panel for want of a charge.
+  for (const char* name : {"double speed", "double income"}) {
+    GameObject* button = hud.find_child(name);
+    auto* b = button ? button->get<eng::Button>() : nullptr;
+    if (!b) continue;
+    b->on_click = [&w, coinPanel, boosts, name, pressed = std::move(b->on_click)] {
+      bool wasOpen = OfferPanelShown(w, coinPanel);
+      if (pressed) pressed();
+      if (!wasOpen && OfferPanelShown(w, coinPanel)) boosts->opener = name;
+    };
+  }
+  return out;
+}
+
+}  // namespace sl
+
+namespace sl {
+
+void AddOfferPanelsToBackKey(eng::World& w, const OfferPanels& panels,
+                             std::vector<std::pair<ObjectHandle, std::function<void()>>>& backPanels) {
+  ObjectHandle roots[3] = {panels.gems, panels.energy, panels.coins};
+  ObjectHandle canvases[3] = {panels.canvases[2], panels.canvases[1], panels.canvases[0]};
+  // The gem panel opens over the others, so it closes first.
+  for (int k = 0; k < 3; ++k)
+    backPanels.insert(backPanels.begin() + k, {canvases[k], [&w, root = roots[k]] { ShowOfferPanel(w, root, false); }});
+}
+
+}  // namespace sl

@@ -1,0 +1,166 @@
+#include "scenes/shop_scene.h"
+
+#include <string>
+
+#include "audio/game_clips.h"
+#include "campaign/backandmoney.h"
+#include "campaign/escape_back.h"
+#include "economy/addcoins.h"
+#include "economy/clesan_map.h"
+#include "economy/enrgyupdate.h"
+#include "economy/gems_manger.h"
+#include "economy/max_energy.h"
+#include "economy/textmanager.h"
+#include "economy/texts.h"
+#include "platform/render/camera.h"
+#include "scenes/balance_strip.h"
+#include "scenes/menu_panels.h"
+#include "scenes/offer_panels_ui.h"
+#include "scenes/transition_templates.h"
+#include "scenes/ui_build.h"
+
+namespace sl {
+
+namespace {
+
+using eng::GameObject;
+using eng::ObjectHandle;
+
+template <class T>
+T* On(eng::World& w, ObjectHandle h) {
+  GameObject* o = w.get(h);
+  return o ? o->get<T>() : nullptr;
+}
+
+struct ItemRow {
+  const char* name;
+  const char* icon;
+  const char* about;
+  int price;
+};
+// In the order of the shop's item index (Textmanager): the key and currency follow it.
+constexpr ItemRow kItems[] = {
+    {"Sword legion", "ui/icons/sword.svg", "Six swordsmen join the battle at once.", 375},
+    {"Bow legion", "ui/icons/bow.svg", "Six bowmen join the battle at once.", 50},
+    {"Shield legion", "ui/icons/shield.svg", "Six shield-men join the battle at once.", 55},
+    {"Mixed legion", "ui/icons/legion.svg", "Two of each kind join the battle at once.", 400},
+    {"Double income", "ui/icons/double_income.svg", "Your stars grow twice as fast for a while.", 500},
+    {"Arrow rain", "ui/icons/arrow_rain.svg", "Arrows fall on the enemy's side of the field.", 65},
+    {"Double speed", "ui/icons/double_speed.svg", "The whole battle runs twice as fast for a while.", 350},
+};
+// Where each item's stock shows in the Texts list (its own order).
+constexpr int kStockSlot[] = {0, 1, 2, 3, 6, 5, 4};
+
+}  // namespace
+
+void BuildShopScene(eng::World& w) {
+  SimpleTransition(w);
+  GameObject& cam = w.create("Main Camera");
+  cam.set_tag("MainCamera");
+  cam.add<eng::Camera>().background = eng::Color::rgb(0x5E3B1B);
+
+  GameObject& controller = w.create("Shop Controller");
+  auto& back = controller.add<Backandmoney>();
+  back.button = std::string(clip::kButton);
+  ObjectHandle ch = controller.handle();
+  auto map = [&w, ch](void (ClesanMap::*op)()) {
+    return [&w, ch, op] {
+      if (auto* b = On<Backandmoney>(w, ch)) b->PlayButtonSound();
+      if (auto* m = On<ClesanMap>(w, ch)) (m->*op)();
+    };
+  };
+
+  GameObject& screen = ui::Canvas(w, "shop screen", 0);
+  GameObject& backdrop = w.create("backdrop", &screen);
+  eng::RectTransform::stretch(backdrop);
+  backdrop.add<eng::Image>("background/map.svg");
+  GameObject& shade = w.create("shade", &screen);
+  eng::RectTransform::stretch(shade);
+  shade.add<eng::Image>("", eng::Color::rgb(0x1E1A24, 120));
+
+  auto leave = [&w, ch] {
+    if (auto* b = On<Backandmoney>(w, ch)) {
+      b->PlayButtonSound();
+      b->LoadMap();
+    }
+  };
+  ui::IconButton(screen, "back", "ui/icons/back.svg", {0, 0}, {120, 120}, {24, 24}, leave);
+  GameObject& banner = ui::Node(screen, "shop banner", {0.5f, 0}, {520, 110}, {0, 20});
+  banner.add<eng::Panel>().border_scale = 0.7f;
+  ui::Text(banner, "shop title", "Shop", {0.5f, 0.5f}, {480, 100}, {0, 0}, 60);
+
+  // Balances, top right.
+  ui::BalanceBox<Addcoins>(screen, "coins", "ui/icons/coin.svg", {1, 0}, {-24, 24}, {250, 96});
+  ui::BalanceBox<GemsManger>(screen, "gems", "ui/icons/gem.svg", {1, 0}, {-24, 128}, {250, 96});
+  ui::BalanceBox<Enrgyupdate>(screen, "energy", "ui/icons/energy.svg", {1, 0}, {-24, 232}, {250, 96});
+
+  // The three exchanges, left: each opens its panel.
+  GameObject& exchanges = ui::Node(screen, "exchanges", {0.5f, 0.5f}, {420, 620}, {-470, 100});
+  exchanges.add<eng::Panel>();
+  ui::Text(exchanges, "exchanges title", "Exchange", {0.5f, 0}, {360, 80}, {0, 30}, 52);
+  struct Door {
+    const char* name;
+    const char* text;
+    const char* icon;
+    void (ClesanMap::*open)();
+  } doors[] = {{"buy gems", "Gems", "ui/icons/gem.svg", &ClesanMap::OpenGems},
+               {"buy coins", "Coins", "ui/icons/coin.svg", &ClesanMap::OpenCoins},
+               {"buy energy", "Energy", "ui/icons/energy.svg", &ClesanMap::OpenEnergy}};
+  for (int i = 0; i < 3; ++i) {
+    eng::Button& b = ui::TextButton(exchanges, doors[i].name, doors[i].text, {0.5f, 0}, {320, 130},
+                                    {0, 126 + float(i) * 150}, map(doors[i].open));
+    b.icon = doors[i].icon;
+    b.text_size = 48;
+  }
+
+  // The special items, right: pick one, read it, buy it.
+  GameObject& items = ui::Node(screen, "special items", {0.5f, 0.5f}, {980, 620}, {250, 100});
+  items.add<eng::Panel>();
+  ui::Text(items, "items title", "Battle items", {0.5f, 0}, {700, 80}, {0, 30}, 52);
+  auto& picker = items.add<Textmanager>();
+  auto& stock = items.add<Texts>();
+  stock.texts.resize(7);
+  ObjectHandle ih = items.handle();
+  for (int i = 0; i < 7; ++i) {
+    const ItemRow& row = kItems[i];
+    float x = -360.0f + float(i % 4) * 240.0f, y = 120.0f + float(i / 4) * 170.0f;
+    if (i >= 4) x += 120.0f;
+    eng::Button& b = ui::IconButton(items, std::string(row.name), row.icon, {0.5f, 0}, {150, 150}, {x, y},
+                                    [&w, ih, i] {
+                                      if (auto* t = On<Textmanager>(w, ih)) t->ChangeTextIndexe(i);
+                                    });
+    eng::Label& count = ui::Text(b.object(), std::string(row.name) + " stock", "0", {1, 1}, {70, 50}, {-4, -4}, 38,
+                                 ui::kInk);
+    count.align = eng::Align::Right;
+    stock.texts[size_t(kStockSlot[i])] = count.object().handle();
+
+    // The selected item's card: its name, what it does, its price.
+    GameObject& card = ui::Node(items, std::string(row.name) + " card", {0, 1}, {640, 130}, {40, -30});
+    ui::Text(card, std::string(row.name) + " name", row.name, {0, 0}, {520, 56}, {0, 0}, 44, ui::kInk).align =
+        eng::Align::Left;
+    auto& about = ui::Text(card, std::string(row.name) + " about", row.about, {0, 1}, {640, 70}, {0, 0}, 32, ui::kInk, false);
+    about.align = eng::Align::Left;
+    SpecialItem item;
+    SpecialItemAt(i, item);
+    bool gems = item.device == "Gems";
+    ui::Picture(card, std::string(row.name) + " price icon", gems ? "ui/icons/gem.svg" : "ui/icons/coin.svg", {1, 0},
+                    {56, 56}, {-130, 0});
+    ui::Text(card, std::string(row.name) + " price", std::to_string(row.price), {1, 0}, {120, 56}, {0, 0}, 44, ui::kInk)
+        .align = eng::Align::Left;
+    picker.texts.push_back(card.handle());
+    picker.prices.push_back(row.price);
+  }
+  eng::Button& buy = ui::TextButton(items, "buy item", "Buy", {1, 1}, {240, 120}, {-30, -30}, [&w, ih, ch] {
+    if (auto* b = On<Backandmoney>(w, ch)) b->PlayButtonSound();
+    if (auto* t = On<Textmanager>(w, ih)) t->Buy();
+  });
+  buy.text_size = 52;
+
+  OfferPanels offers = BuildMenuOfferPanels(w, controller);
+
+  auto& key = w.create("Back Key").add<EscapeBack>();
+  AddOfferPanelsToBackKey(w, offers, key.panels);
+  key.screenBack = leave;
+}
+
+}  // namespace sl
