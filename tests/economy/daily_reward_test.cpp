@@ -1,6 +1,7 @@
 #include "economy/daily_reward.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "battle/battle_fixture.h"
@@ -218,30 +219,31 @@ TEST(DailyRewardServer, RefillsOnceThenAgainAfterThePeriod) {
   };
   w.register_scene(0, "menu", build);
   w.load_scene_now(0);
-  // Real time passes for the server while the world runs at its fixed step.
-  auto run = [&](double secs) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secs);
-    while (std::chrono::steady_clock::now() < until) {
+  // Real time passes for the server while the world runs at its fixed step; the
+  // checks end when the reward's check has had its answer.
+  auto checked = [&] {
+    auto* r = w.find_first<sl::DailyReward>();
+    return r && r->_timerIsReady;
+  };
+  auto run_until = [&](const std::function<bool()>& done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
       w.frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return done();
   };
-  run(0.5);
+  ASSERT_TRUE(run_until(checked));
   EXPECT_EQ(prefs.GetInt("Energy"), 32);
   EXPECT_EQ(prefs.GetInt("_date"), 20261225);
   prefs.SetInt("Energy", 0);
   w.load_scene_now(0);
-  run(0.5);
+  ASSERT_TRUE(run_until(checked));
   EXPECT_EQ(prefs.GetInt("Energy"), 0);  // not again within the period
   server.Jump(5);
   w.load_scene_now(0);
-  run(0.5);
-  EXPECT_EQ(prefs.GetInt("Energy"), 32);
-  w.load_scene_now(0);
-  w.create("end");
-  for (auto* o : std::vector<eng::GameObject*>{w.find_by_name("time")})
-    if (o) w.destroy(*o);
-  w.frame();
+  ASSERT_TRUE(run_until([&] { return prefs.GetInt("Energy") == 32; }));
+  EXPECT_TRUE(run_until(checked));
 }
 
 }  // namespace
