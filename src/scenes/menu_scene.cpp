@@ -17,6 +17,7 @@
 #include "campaign/test.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
+#include "scenes/daily_reward_panel.h"
 #include "scenes/menu_panels.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
@@ -121,6 +122,7 @@ void BuildMenuScene(eng::World& w) {
   ui::TextButton(main, "options", "Options", {0.5f, 0}, {440, 110}, {0, 180}, menu([](OpenAndClose& m) { m.OpenOptions(); }));
   ui::TextButton(main, "credits", "Credits", {0.5f, 0}, {440, 110}, {0, 310}, menu([](OpenAndClose& m) { m.Credits(); }));
   ui::TextButton(main, "quit", "Quit", {0.5f, 0}, {440, 110}, {0, 440}, menu([](OpenAndClose& m) { m.Quit(); }));
+  AddDailyRewardPanel(w, main);
   // Best times and leaderboards are still to come.
   ui::IconButton(stick, "leaderboards", "ui/icons/star.svg", {1, 0}, {120, 120}, {0, 0},
                  menu([](OpenAndClose& m) { m.Soon(); }));
