@@ -1,5 +1,6 @@
 # Runs one scripted session of the game on a fresh data folder. A first line
-# "# args: ..." gives the program more arguments (the scene to start in, a seed).
+# "# args: ..." gives the program more arguments (the scene to start in, a seed);
+# lines "# prefs: KEY KIND VALUE" are stored with `siegeline prefs set` first.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_CACHE_HOME} ${WORK}/cache)
@@ -8,6 +9,15 @@ set(extra "")
 if(first_line MATCHES "^# args: (.*)$")
   separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+file(STRINGS ${SCRIPT} seed_lines REGEX "^# prefs: ")
+foreach(seed ${seed_lines})
+  string(REGEX REPLACE "^# prefs: " "" seed "${seed}")
+  separate_arguments(seed_args UNIX_COMMAND "${seed}")
+  execute_process(COMMAND ${BIN} prefs --data-dir ${WORK}/data set ${seed_args} RESULT_VARIABLE seed_rc)
+  if(NOT seed_rc EQUAL 0)
+    message(FATAL_ERROR "prefs set ${seed} failed with ${seed_rc}")
+  endif()
+endforeach()
 execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data ${extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
