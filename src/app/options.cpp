@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "app/input_limits.h"
+#include "app/whole_number.h"
 
 namespace sl {
 
 namespace {
-
-bool parse_int(const std::string& s, long long& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
 
 bool parse_seconds(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -58,7 +54,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else if (a == "--scene") {
       if (!(err = value(a, v)).empty()) return {std::nullopt, err};
       long long n;
-      if (!parse_int(v, n) || n < 0 || n > 1000) return {std::nullopt, "--scene needs a scene number, not '" + v + "'"};
+      if (!ParseWholeNumber(v, n) || n < 0 || n > 1000) return {std::nullopt, "--scene needs a scene number, not '" + v + "'"};
       o.scene = int(n);
     } else if (a == "--seconds") {
       if (!(err = value(a, v)).empty()) return {std::nullopt, err};

@@ -1,7 +1,6 @@
 #include "app/sim.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "app/game_session.h"
 #include "app/input_limits.h"
 #include "app/sim_bot.h"
+#include "app/whole_number.h"
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
@@ -24,11 +24,6 @@ namespace {
 
 // After the outcome the random player stays on to leave through the end panel.
 constexpr double kEpilogueSeconds = 8;
-
-bool ParseNumber(const std::string& s, long long& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
 
 float DifficultyValue(const std::string& name) {
   if (name == "hard") return 1.2f;
@@ -77,7 +72,7 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
       o.bot = v;
     } else if (a == "--level") {
       if (v == "all") o.level = 0;
-      else if (ParseNumber(v, n) && n >= 1 && n <= LevelCount()) o.level = int(n);
+      else if (ParseWholeNumber(v, n) && n >= 1 && n <= LevelCount()) o.level = int(n);
       else return fail("--level is 1 to " + std::to_string(LevelCount()) + " or all");
     } else if (a == "--difficulty") {
       if (v != "normal" && v != "hard" && v != "insane") return fail("--difficulty is normal, hard or insane");
@@ -90,10 +85,10 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
       if (!seed) return fail("--seed needs a whole number from 0 to 18446744073709551615");
       o.seed = *seed;
     } else if (a == "--runs") {
-      if (!ParseNumber(v, n) || n < 1 || n > 100000) return fail("--runs needs a count from 1");
+      if (!ParseWholeNumber(v, n) || n < 1 || n > 100000) return fail("--runs needs a count from 1");
       o.runs = int(n);
     } else if (a == "--limit") {
-      if (!ParseNumber(v, n) || n < 1 || n > 36000) return fail("--limit needs battle seconds from 1");
+      if (!ParseWholeNumber(v, n) || n < 1 || n > 36000) return fail("--limit needs battle seconds from 1");
       o.limit = double(n);
     } else {
       return fail("unknown sim argument '" + a + "'");

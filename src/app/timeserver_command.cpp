@@ -1,22 +1,15 @@
 #include "app/timeserver_command.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <sstream>
 #include <thread>
 
+#include "app/whole_number.h"
 #include "platform/services/local_time_server.h"
 #include "platform/services/time_reply.h"
 
 namespace sl {
-
-namespace {
-bool ParseNumber(const std::string& s, long long& v) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
-}
-}  // namespace
 
 int RunTimeServer(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   long long port = 0;
@@ -24,7 +17,7 @@ int RunTimeServer(const std::vector<std::string>& args, std::istream& in, std::o
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool has_value = i + 1 < args.size();
-    if (a == "--port" && has_value && ParseNumber(args[i + 1], port) && port >= 0 && port <= 65535) {
+    if (a == "--port" && has_value && ParseWholeNumber(args[i + 1], port) && port >= 0 && port <= 65535) {
       ++i;
     } else if (a == "--start" && has_value && eng::ParseMoment(args[i + 1], start)) {
       ++i;
@@ -49,7 +42,7 @@ int RunTimeServer(const std::vector<std::string>& args, std::istream& in, std::o
     words >> command >> value;
     long long seconds = 0;
     if (command == "quit") return 0;
-    if (command == "jump" && ParseNumber(value, seconds)) server.Jump(seconds);
+    if (command == "jump" && ParseWholeNumber(value, seconds)) server.Jump(seconds);
     else if (command != "time" && !command.empty()) err << "commands: jump SECONDS, time, quit\n";
     out << eng::FormatTimeReply(server.Now()) << "\n" << std::flush;
   }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSizeStep = 1.02f;
 constexpr float kAngleStep = 2.0f;
-constexpr uint64_t kKeepFrames = 180;
+constexpr uint64_t kKeepSpriteFrames = 180;
 
 // Straight-alpha bilinear sample of an ARGB8888 surface at texel coordinates.
 uint32_t sample(const SDL_Surface* s, float u, float v) {
@@ -183,12 +183,12 @@ void SpriteBaker::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(baked_, [&](auto& kv) {
-    if (frame_ - kv.second.used < kKeepFrames) return false;
+    if (frame_ - kv.second.used < kKeepSpriteFrames) return false;
     if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
     return true;
   });
   std::erase_if(resized_, [&](auto& kv) {
-    if (frame_ - kv.second.used < kKeepFrames) return false;
+    if (frame_ - kv.second.used < kKeepSpriteFrames) return false;
     if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
     return true;
   });

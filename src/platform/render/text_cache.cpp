@@ -12,7 +12,7 @@
 namespace eng {
 
 namespace {
-constexpr uint64_t kKeepFrames = 120;
+constexpr uint64_t kKeepTextFrames = 120;
 }
 
 struct TextCache::Impl {
@@ -108,7 +108,7 @@ void TextCache::end_frame() {
   ++m.frame;
   if (m.frame % 60 != 0) return;
   std::erase_if(m.entries, [&](auto& kv) {
-    if (m.frame - kv.second.used < kKeepFrames) return false;
+    if (m.frame - kv.second.used < kKeepTextFrames) return false;
     SDL_DestroyTexture(kv.second.text.texture);
     return true;
   });

@@ -46,7 +46,7 @@ TEST(CameraMapping, MainCameraIsTheTaggedOneElseTheFirst) {
   EXPECT_EQ(eng::main_camera(w), &first);
 }
 
-struct Tappable : eng::Behaviour {
+struct TapCounter : eng::Behaviour {
   int taps = 0;
   bool HandlesTap() const override { return true; }
   void OnTap() override { ++taps; }
@@ -62,7 +62,7 @@ TEST(CameraMapping, HeadlessTapReachesAWorldCollider) {
   eng::GameObject& target = w.create("column");
   target.transform().local_position = {-12, -4, 0};
   eng::Collider::Box(target, {1, 2});
-  auto& t = target.add<Tappable>();
+  auto& t = target.add<TapCounter>();
   w.frame();
   Vec2 at = w.find_first<Camera>()->world_to_screen({-12, -4.5f}, w.viewport());
   w.input().pointer_pixels = at;
