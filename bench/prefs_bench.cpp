@@ -133,4 +133,23 @@ void BM_FrameOfFiftyUnchangedWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfFiftyUnchangedWrites);
 
+// Start-up: open and load a store of a game in progress (about 100 rows).
+void BM_OpenGameSizedStore(benchmark::State& state) {
+  TempStore t;
+  if (!t.kv) return state.SkipWithError("cannot open a store");
+  {
+    PrefsStore store(*t.kv);
+    FillLikeAGame(store);
+  }
+  t.kv.reset();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    eng::OpenResult r = eng::KvStore::open(t.dir);
+    if (!r.ok()) return state.SkipWithError("cannot reopen the store");
+    rows = r.store->size();
+  }
+  state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_OpenGameSizedStore)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

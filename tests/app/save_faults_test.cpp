@@ -130,6 +130,12 @@ TEST_F(SaveFaults, AReadOnlyFolderSaysWhenItsLogCouldNotBeRead) {
       fs::copy_file(live.path().string() + "/prefs.db" + suffix, dir.path().string() + "/prefs.db" + suffix);
   }
   fault_vfs::faults().read_only = true;
+  {
+    sl::GameSession game;
+    Open(game);
+    EXPECT_NE(game.notice().find("newest saves could not be read"), std::string::npos) << game.notice();
+    EXPECT_EQ(game.prefs().GetInt("Coins"), 10);
+  }
   std::ostringstream out, err;
   EXPECT_EQ(sl::RunPrefsCommand({"get", "Coins"}, dir.path(), out, err, options), 0);
   EXPECT_EQ(out.str(), "10\n");

@@ -69,6 +69,7 @@ struct KvStoreOpener {
   const OpenOptions& options;
   std::vector<std::string>& warnings;
   bool has_table = false;
+  bool log_unread = false;  // opened as immutable beside a log that holds data
 
   const char* vfs() const { return options.vfs.empty() ? nullptr : options.vfs.c_str(); }
   std::string path() const { return s.db_path_.string(); }
@@ -163,7 +164,8 @@ struct KvStoreOpener {
       s.close_db();
       s.values_.clear();
       a = open_read_only("immutable=1");
-      if (a.outcome == Outcome::Ok && store_files::has_content(path() + "-wal"))
+      log_unread = a.outcome == Outcome::Ok && store_files::has_content(path() + "-wal");
+      if (log_unread)
         warnings.push_back(path() + "-wal could not be read in this folder: the newest saves in it are not shown");
     }
     return a;
@@ -226,45 +228,65 @@ struct KvStoreOpener {
     return key;
   }
 
-  // First the sizes (no cell content is loaded), so that a huge cell is never
-  // read whole; then every row that is not huge.
-  Attempt load_rows(std::int64_t& rows) {
-    const std::string not_ours = path() + " does not hold a Siegeline store";
+  // A cell over the limit needs that many bytes of pages in the file or its
+  // log, so a store smaller than the limit (every healthy one) skips the scan.
+  bool may_hold_huge_cells() {
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+      const auto size = fs::file_size(path() + suffix, ec);
+      if (!ec) bytes += size;
+    }
+    return bytes > KvStore::kMaxValueBytes;
+  }
+
+  // The rows whose key or value is over the limit, from their sizes alone (no
+  // cell content is loaded), as a list of rowids.
+  Attempt find_huge_cells(std::string& skip, std::int64_t& skipped) {
     sqlite3_stmt* scan = nullptr;
     int rc = sqlite3_prepare_v2(s.db_, "SELECT rowid, typeof(key), typeof(value) FROM prefs", -1, &scan, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, not_ours, true);
-    std::string skip;
+    if (rc != SQLITE_OK) return fail(rc, path() + " does not hold a Siegeline store", true);
     sqlite3_blob* key_blob = nullptr;
     sqlite3_blob* value_blob = nullptr;
     auto big = [](std::int64_t bytes) { return bytes > std::int64_t(KvStore::kMaxValueBytes); };
+    auto sized = [](const std::string& type) { return type == "text" || type == "blob"; };
     while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
-      ++rows;
       const sqlite3_int64 rowid = sqlite3_column_int64(scan, 0);
       const std::string key_type = reinterpret_cast<const char*>(sqlite3_column_text(scan, 1));
       const std::string value_type = reinterpret_cast<const char*>(sqlite3_column_text(scan, 2));
-      const bool sized = value_type == "text" || value_type == "blob";
       std::int64_t bytes = 0;
-      if ((key_type == "text" || key_type == "blob") && big(bytes = cell_bytes("key", rowid, key_blob))) {
+      if (sized(key_type) && big(bytes = cell_bytes("key", rowid, key_blob))) {
         warnings.push_back("a key of " + std::to_string(bytes) + " bytes is over the limit; its row is left unread");
-      } else if (sized && big(bytes = cell_bytes("value", rowid, value_blob))) {
+      } else if (sized(value_type) && big(bytes = cell_bytes("value", rowid, value_blob))) {
         warnings.push_back("the value of " + quoted_key(key_of(rowid)) + " is " + std::to_string(bytes) +
                            " bytes, over the limit; it is left unread");
       } else {
         continue;
       }
       skip += (skip.empty() ? "" : ",") + std::to_string(rowid);
+      ++skipped;
     }
     sqlite3_blob_close(key_blob);
     sqlite3_blob_close(value_blob);
     sqlite3_finalize(scan);
     if (rc != SQLITE_DONE) return fail(rc, "cannot read the rows of " + path(), true);
+    return {};
+  }
 
+  // Every row that is not huge; huge ones are never read whole.
+  Attempt load_rows(std::int64_t& rows) {
+    std::string skip;
+    if (may_hold_huge_cells())
+      if (Attempt a = find_huge_cells(skip, rows); a.outcome != Outcome::Ok) return a;
     const std::string sql =
         "SELECT key, kind, value FROM prefs" + (skip.empty() ? std::string() : " WHERE rowid NOT IN (" + skip + ")");
     sqlite3_stmt* select = nullptr;
-    if ((rc = sqlite3_prepare_v2(s.db_, sql.c_str(), -1, &select, nullptr)) != SQLITE_OK)
-      return fail(rc, not_ours, true);
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) load_row(select);
+    int rc = sqlite3_prepare_v2(s.db_, sql.c_str(), -1, &select, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, path() + " does not hold a Siegeline store", true);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      ++rows;
+      load_row(select);
+    }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return fail(rc, "cannot read the rows of " + path(), true);
     return {};
@@ -333,11 +355,14 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     store->writable_ = false;
     store->fault_ = fault;
     store->last_error_ = std::move(why);
-    if (play && result.notice.empty())
+    if (!play) return;
+    // The path and the system's words go to the log; the screen gets one short line.
+    result.warnings.push_back(store->last_error_);
+    if (result.notice.empty())
       result.notice = fault == SaveFault::DiskFull
                           ? "Progress cannot be saved: the disk is full. You can play, but nothing will be kept."
-                          : "Progress cannot be saved: the data folder " + data_dir.string() +
-                                " cannot be written. You can play, but nothing will be kept.";
+                          : "Progress cannot be saved: the save folder cannot be written. You can play, but nothing "
+                            "will be kept.";
   };
 
   std::error_code ec;
@@ -409,10 +434,12 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     store->close_db();
     store->values_.clear();
     result.warnings.clear();
-    attempt = KvStoreOpener{*store, options, result.warnings}.run_read_only();
+    KvStoreOpener reader{*store, options, result.warnings};
+    attempt = reader.run_read_only();
     store->writable_ = false;
     if (play) {
       unsaved(folder, folder_error);
+      if (reader.log_unread) result.notice += " Your newest saves could not be read in this folder.";
       // Nothing can be moved aside here: play on from nothing rather than stop.
       if (attempt.outcome != Outcome::Ok) {
         result.warnings.push_back(attempt.message);

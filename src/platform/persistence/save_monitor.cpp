@@ -8,7 +8,7 @@ SaveMonitor::SaveMonitor(KvStore& store, Say log, Say notify)
 std::string SaveMonitor::stopped_text(SaveFault fault) {
   switch (fault) {
     case SaveFault::DiskFull: return "Progress cannot be saved: the disk is full. The game keeps trying.";
-    case SaveFault::ReadOnly: return "Progress cannot be saved: the data folder refuses writes. The game keeps trying.";
+    case SaveFault::ReadOnly: return "Progress cannot be saved: the save folder cannot be written. The game keeps trying.";
     default: return "Progress cannot be saved just now. The game keeps trying.";
   }
 }
