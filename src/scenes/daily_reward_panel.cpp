@@ -11,28 +11,28 @@ void AddDailyRewardPanel(eng::World& w, eng::GameObject& column) {
   w.create("Time Manager").add<TimeManager>();
 
   // Left of the play button, with the main column it belongs to.
-  eng::GameObject& panel = ui::Node(column, "daily reward", {0.5f, 0}, {360, 250}, {-550, 0});
+  eng::GameObject& panel = ui::Node(column, "daily reward", {0.5f, 0}, {340, 250}, {-524, 0});
   panel.add<eng::Panel>().border_scale = 0.7f;
   ui::Picture(panel, "daily reward icon", "ui/icons/energy.svg", {0, 0}, {64, 64}, {26, 24});
-  eng::Label& title = ui::Text(panel, "daily reward title", "Daily energy", {0, 0}, {250, 64}, {96, 24}, 32, ui::kInk);
+  eng::Label& title = ui::Text(panel, "daily reward title", "Daily energy", {0, 0}, {236, 64}, {92, 24}, 30, ui::kInk);
   title.align = eng::Align::Left;
   title.wrap = false;
 
-  eng::GameObject& track = ui::Node(panel, "daily reward track", {0.5f, 0}, {300, 30}, {0, 100});
+  eng::GameObject& track = ui::Node(panel, "daily reward track", {0.5f, 0}, {290, 30}, {0, 100});
   track.add<eng::Image>("", eng::Color::rgb(0x3A2A1C));
-  eng::GameObject& fill = ui::Node(track, "daily reward bar", {0.5f, 0.5f}, {292, 22});
+  eng::GameObject& fill = ui::Node(track, "daily reward bar", {0.5f, 0.5f}, {282, 22});
   eng::Image& bar = fill.add<eng::Image>("", eng::Color::rgb(0x5FE1FF));
   bar.fill_amount = 1;
 
   eng::ObjectHandle panel_handle = panel.handle();
-  eng::Button& claim = ui::TextButton(panel, "claim reward", "", {0.5f, 1}, {316, 90}, {0, -22}, [&w, panel_handle] {
+  eng::Button& claim = ui::TextButton(panel, "claim reward", "", {0.5f, 1}, {300, 90}, {0, -22}, [&w, panel_handle] {
     eng::GameObject* p = w.get(panel_handle);
     auto* r = p ? p->get<DailyReward>() : nullptr;
     eng::GameObject* b = p ? p->find_child("claim reward") : nullptr;
     auto* button = b ? b->get<eng::Button>() : nullptr;
     if (r && button && button->interactable) r->rewardClicked();
   });
-  eng::Label& label = ui::Text(claim.object(), "claim reward label", "", {0.5f, 0.5f}, {290, 80}, {0, 0}, 26, ui::kInk);
+  eng::Label& label = ui::Text(claim.object(), "claim reward label", "", {0.5f, 0.5f}, {280, 80}, {0, 0}, 26, ui::kInk);
   label.wrap = false;
 
   auto& reward = panel.add<DailyReward>();

@@ -47,7 +47,7 @@ void Card(GameObject& grid, int index, const std::string& name, const std::strin
   face.border_scale = 0.6f;
   face.color = eng::Color::rgb(0xF3E2BD);
   ui::Picture(card, name + " icon", icon, {0.5f, 0}, {110, 110}, {0, 18});
-  auto& what = ui::Text(card, name + " gives", gives, {0.5f, 0}, {236, 56}, {0, 132}, 36, ui::kInk);
+  auto& what = ui::Text(card, name + " gives", gives, {0.5f, 0}, {236, 56}, {0, 132}, 32, ui::kInk);
   what.wrap = false;
   eng::Button& b = ui::TextButton(card, name + " buy", price, {0.5f, 1}, {216, 86}, {0, -14}, std::move(buy));
   b.icon = priceIcon;
@@ -176,7 +176,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   *sharedEnergy = energy.root;
   out.energy = energy.root;
   const char* energyIcon = "ui/icons/energy.svg";
-  Card(*energy.grid, 0, "energy advert", energyIcon, inGame ? Plus(2) : "Cap 32", "Watch", "ui/icons/play.svg",
+  Card(*energy.grid, 0, "energy advert", inGame ? energyIcon : "ui/icons/heart.svg", inGame ? Plus(2) : "Cap 32", "Watch", "ui/icons/play.svg",
        advert([](GameObject& g) { g.get<EnergyIap>()->ChangeBool(); }));
   struct EnergyOffer {
     void (EnergyIap::*offer)(int);
@@ -186,11 +186,13 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   };
   // The battle sells energy; the menus sell caps (each start fills the energy to the cap).
   std::vector<EnergyOffer> energyOffers;
+  bool capIcon = false;
   if (inGame) {
     energyOffers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", 10},
                     {&EnergyIap::Offer_3_Coins, "energy 16", "+16", 25},
                     {&EnergyIap::Offer_4_Coins, "energy full", "Full", 40}};
   } else {
+    capIcon = true;
     energyOffers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", 60});
     energyOffers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", 120});
     energyOffers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", 200});
@@ -199,7 +201,8 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   energyOffers.push_back({&EnergyIap::Offer_6_Coins, "free energy", "Free powers", EnergyIap::kFreeEnergyPrice});
   i = 1;
   for (const EnergyOffer& e : energyOffers)
-    Card(*energy.grid, i++, e.name, energyIcon, e.gives, std::to_string(e.gems), gemIcon,
+    Card(*energy.grid, i++, e.name, capIcon && e.offer != &EnergyIap::Offer_6_Coins ? "ui/icons/heart.svg" : energyIcon,
+         e.gives, std::to_string(e.gems), gemIcon,
          call([op = e.offer, gems = e.gems](GameObject& g) { (g.get<EnergyIap>()->*op)(gems); }));
   Balance<Enrgyupdate>(*energy.window, "energy balance", energyIcon, -280);
   Balance<MaxEnergy>(*energy.window, "energy cap", "ui/icons/heart.svg", 0);

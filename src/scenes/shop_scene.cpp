@@ -40,13 +40,13 @@ struct ItemRow {
 };
 // In the order of the shop's item index (Textmanager): the key and currency follow it.
 constexpr ItemRow kItems[] = {
-    {"Sword legion", "ui/icons/sword.svg", "Six swordsmen join the battle at once.", 375},
-    {"Bow legion", "ui/icons/bow.svg", "Six bowmen join the battle at once.", 50},
-    {"Shield legion", "ui/icons/shield.svg", "Six shield-men join the battle at once.", 55},
-    {"Mixed legion", "ui/icons/legion.svg", "Two of each kind join the battle at once.", 400},
-    {"Double income", "ui/icons/double_income.svg", "Your stars grow twice as fast for a while.", 500},
-    {"Arrow rain", "ui/icons/arrow_rain.svg", "Arrows fall on the enemy's side of the field.", 65},
-    {"Double speed", "ui/icons/double_speed.svg", "The whole battle runs twice as fast for a while.", 350},
+    {"Sword legion", "ui/icons/sword.svg", "Six swordsmen join the fight.", 375},
+    {"Bow legion", "ui/icons/bow.svg", "Six bowmen join the fight.", 50},
+    {"Shield legion", "ui/icons/shield.svg", "Six shield-men join the fight.", 55},
+    {"Mixed legion", "ui/icons/legion.svg", "Two of each kind join the fight.", 400},
+    {"Double income", "ui/icons/double_income.svg", "Stars grow twice as fast a while.", 500},
+    {"Arrow rain", "ui/icons/arrow_rain.svg", "Arrows fall on the enemy lines.", 65},
+    {"Double speed", "ui/icons/double_speed.svg", "The battle runs twice as fast.", 350},
 };
 // Where each item's stock shows in the Texts list (its own order).
 constexpr int kStockSlot[] = {0, 1, 2, 3, 6, 5, 4};
@@ -114,7 +114,7 @@ void BuildShopScene(eng::World& w) {
   }
 
   // The special items, right: pick one, read it, buy it.
-  GameObject& items = ui::Node(screen, "special items", {0.5f, 0.5f}, {980, 620}, {250, 100});
+  GameObject& items = ui::Node(screen, "special items", {0.5f, 0.5f}, {900, 620}, {230, 100});
   items.add<eng::Panel>();
   ui::Text(items, "items title", "Battle items", {0.5f, 0}, {700, 80}, {0, 30}, 52);
   auto& picker = items.add<Textmanager>();
@@ -123,8 +123,8 @@ void BuildShopScene(eng::World& w) {
   ObjectHandle ih = items.handle();
   for (int i = 0; i < 7; ++i) {
     const ItemRow& row = kItems[i];
-    float x = -360.0f + float(i % 4) * 240.0f, y = 120.0f + float(i / 4) * 170.0f;
-    if (i >= 4) x += 120.0f;
+    float x = -330.0f + float(i % 4) * 220.0f, y = 110.0f + float(i / 4) * 160.0f;
+    if (i >= 4) x += 110.0f;
     eng::Button& b = ui::IconButton(items, std::string(row.name), row.icon, {0.5f, 0}, {150, 150}, {x, y},
                                     [&w, ih, i] {
                                       if (auto* t = On<Textmanager>(w, ih)) t->ChangeTextIndexe(i);
@@ -135,10 +135,10 @@ void BuildShopScene(eng::World& w) {
     stock.texts[size_t(kStockSlot[i])] = count.object().handle();
 
     // The selected item's card: its name, what it does, its price.
-    GameObject& card = ui::Node(items, std::string(row.name) + " card", {0, 1}, {640, 130}, {40, -30});
+    GameObject& card = ui::Node(items, std::string(row.name) + " card", {0, 1}, {580, 130}, {36, -30});
     ui::Text(card, std::string(row.name) + " name", row.name, {0, 0}, {520, 56}, {0, 0}, 44, ui::kInk).align =
         eng::Align::Left;
-    auto& about = ui::Text(card, std::string(row.name) + " about", row.about, {0, 1}, {640, 70}, {0, 0}, 32, ui::kInk, false);
+    auto& about = ui::Text(card, std::string(row.name) + " about", row.about, {0, 1}, {580, 70}, {0, 0}, 30, ui::kInk, false);
     about.align = eng::Align::Left;
     SpecialItem item;
     SpecialItemAt(i, item);
@@ -150,7 +150,7 @@ void BuildShopScene(eng::World& w) {
     picker.texts.push_back(card.handle());
     picker.prices.push_back(row.price);
   }
-  eng::Button& buy = ui::TextButton(items, "buy item", "Buy", {1, 1}, {240, 120}, {-30, -30}, [&w, ih, ch] {
+  eng::Button& buy = ui::TextButton(items, "buy item", "Buy", {1, 1}, {230, 120}, {-24, -30}, [&w, ih, ch] {
     if (auto* b = On<Backandmoney>(w, ch)) b->PlayButtonSound();
     if (auto* t = On<Textmanager>(w, ih)) t->Buy();
   });
