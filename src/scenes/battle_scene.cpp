@@ -32,6 +32,7 @@
 #include "scenes/defensive_archer_templates.h"
 #include "scenes/effect_templates.h"
 #include "scenes/level_table.h"
+#include "scenes/power_panel.h"
 #include "scenes/unit_rig.h"
 #include "scenes/ui_build.h"
 #include "scenes/unit_templates.h"
@@ -162,6 +163,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   w.create("Back Key").add<BackKey>();
   sm.txt = screen.rewardLabel;
   sm.PauseMenu = screen.pausePanel;
+  if (GameObject* hud = w.find_by_name("HUD")) AddPowers(w, row, {hud->handle(), manager.handle(), camera.handle(), column.handle()});
 
   auto& gt = player_tower.add<Gtower>();
   gt.health = row.playerTowerHealth;
@@ -201,12 +203,8 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
     spice.ObjectToSpawn = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
     for (int i = 0; i < row.reinforcements; ++i)
       spice.placesToSpawn.push_back({12.0f + 0.4f * float(i % 2), kGroundTop - 0.3f - 1.4f * float(i) / float(row.reinforcements), 0});
-    // The warning sign over the enemy tower.
-    GameObject& warn = ui::Canvas(w, "reinforcement warning", 5);
-    auto& sign = ui::Picture(warn, "warning", "ui/icons/legion.svg", {0.5f, 0}, {140, 140}, {0, 120});
-    (void)sign;
-    warn.SetActive(false);
-    spice.warning = warn.handle();
+    // The enemy's backup is announced as it comes.
+    spice.warning = BuildBackUpAnnouncement(w);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "scenes/arrow_templates.h"
+#include "scenes/power_templates.h"
 #include "units/appattacker.h"
 #include "units/appoattacksword.h"
 #include "units/appswordman.h"
@@ -117,10 +118,14 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     // Bodies meet shots, senses and powers of the other side, never other bodies.
     shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
                         : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
-    if (player)
+    if (player) {
       body.add<gdefender>().health = stats.health;
-    else
-      body.add<defender>().health = stats.health;
+    } else {
+      auto& health = body.add<defender>();
+      health.health = stats.health;
+      // The burning effect that the dragon's flame lights.
+      health.fire = AddBurningEffect(body).handle();
+    }
 
     eng::GameObject& rig = BuildUnitRig(root, side, kind, level);
     // The root's drawn scale is (±0.3·f, 0.24·f); the rig undoes that shape so

@@ -1,0 +1,172 @@
+#include "scenes/power_panel.h"
+
+#include <string>
+
+#include "battle/defender_spawner.h"
+#include "battle/prefs_keys.h"
+#include "camera/camerashake.h"
+#include "platform/ui/image.h"
+#include "powers/back_up_announcement.h"
+#include "powers/helpaiming.h"
+#include "powers/power_tags.h"
+#include "powers/shoot.h"
+#include "powers/specialpowermanager.h"
+#include "scenes/level_table.h"
+#include "scenes/power_templates.h"
+#include "scenes/stored_count.h"
+#include "scenes/ui_build.h"
+
+namespace sl {
+
+static_assert(ValidInitialCost(kFirstFireBallCost) && ValidInitialCost(kFirstDragonCost),
+              "a power's first price is at least 1");
+static_assert(ValidAimSpeed(kAimSpeed), "the aim must still sweep at the highest hero level");
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+
+template <class T>
+T* PowerTarget(eng::World& w, eng::ObjectHandle h) {
+  GameObject* o = w.get(h);
+  return o ? o->get<T>() : nullptr;
+}
+
+constexpr float kPowerButtonSize = 100;
+constexpr float kPowerButtonStep = 104;
+constexpr float kPowerColumnTop = 158;
+
+// A power button of the right-hand column with the number badge in its corner.
+eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, int row,
+                        std::function<void()> click) {
+  eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize}, {-24, kPowerColumnTop + kPowerButtonStep * float(row)},
+                                  std::move(click));
+  GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {58, 40}, {4, 6});
+  badge.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 215));
+  eng::Label& count = ui::Text(badge, name + " count", "0", {0.5f, 0.5f}, {58, 40}, {}, 32, ui::kParchment);
+  count.wrap = false;
+  return count;
+}
+
+void KindMark(GameObject& button, const std::string& icon) {
+  ui::Picture(button, button.name() + " kind", icon, {0, 0}, {46, 46}, {-6, -6});
+}
+
+}  // namespace
+
+void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) {
+  (void)row;
+  GameObject* hud = w.get(objects.hud);
+  GameObject* manager = w.get(objects.manager);
+  if (!hud || !manager) return;
+
+  // The fireball's shooting panel: the throw, and how to aim.
+  GameObject& shoot_canvas = ui::Canvas(w, "shooting panel", 6);
+  shoot_canvas.set_tag(std::string(tags::kShootCanvas));
+  eng::ObjectHandle manager_object = objects.manager;
+  auto powers_call = [&w, manager_object](void (Specialpowermanager::*op)()) {
+    return [&w, manager_object, op] {
+      if (auto* p = PowerTarget<Specialpowermanager>(w, manager_object)) (p->*op)();
+    };
+  };
+  GameObject& hint_plate = ui::Node(shoot_canvas, "aim hint plate", {0.5f, 0}, {820, 64}, {0, 300});
+  hint_plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 170));
+  ui::Text(hint_plate, "aim hint", "Throw when the sight is on the enemy", {0.5f, 0.5f}, {800, 60}, {}, 38,
+           ui::kParchment)
+      .wrap = false;
+  eng::Button& throw_button =
+      ui::TextButton(shoot_canvas, "throw", "Throw!", {0.5f, 1}, {380, 130}, {0, -14}, [&w, manager_object] {
+        if (auto* p = PowerTarget<Specialpowermanager>(w, manager_object)) {
+          p->Shoot();
+          p->WaitToZoom();
+        }
+      });
+  throw_button.icon = "ui/icons/fireball.svg";
+  throw_button.text_size = 52;
+  shoot_canvas.SetActive(false);
+
+  // The energy the powers cost, under the fighter counter.
+  GameObject& energy_box = ui::Node(*hud, "energy box", {0, 0}, {250, 90}, {24, 230});
+  energy_box.add<eng::Panel>().border_scale = 0.6f;
+  ui::Picture(energy_box, "energy icon", "ui/icons/energy.svg", {0, 0.5f}, {70, 70}, {16, 0});
+  eng::Label& energy = ui::Text(energy_box, "energy", "0", {1, 0.5f}, {140, 80}, {-20, 0}, 52, ui::kInk);
+  energy.align = eng::Align::Left;
+  energy.wrap = false;
+  energy.object().add<StoredCount>().key = std::string(keys::kEnergy);
+
+  // The power buttons down the right edge: prices for the energy powers, stored
+  // charges for the others.
+  eng::Label& dragon_price = PowerButton(*hud, "dragon", "ui/icons/dragon.svg", 0,
+                                         powers_call(&Specialpowermanager::InvokeDragon));
+  dragon_price.object().set_tag(std::string(tags::kDragonText));
+  eng::Label& fire_price = PowerButton(*hud, "fireball", "ui/icons/fireball.svg", 1,
+                                       powers_call(&Specialpowermanager::InvokeFireBall));
+  fire_price.object().set_tag(std::string(tags::kFireText));
+  eng::ObjectHandle camera = objects.camera;
+  PowerButton(*hud, "arrow rain", "ui/icons/arrow_rain.svg", 2,
+              [&w, camera] {
+                if (auto* rain = PowerTarget<Camerashake>(w, camera)) rain->RainyDay();
+              })
+      .object()
+      .add<StoredCount>()
+      .key = std::string(keys::kArrowRain);
+  eng::ObjectHandle column = objects.spawner;
+  struct Legion {
+    const char* name;
+    const char* kind_icon;
+    std::string_view key;
+    void (DefenderSpawner::*op)();
+  };
+  const Legion legions[] = {
+      {"sword legion", "ui/icons/sword.svg", keys::kSwordLegion, &DefenderSpawner::SwordLegion},
+      {"bow legion", "ui/icons/bow.svg", keys::kBowsLegion, &DefenderSpawner::BowsLegion},
+      {"shield legion", "ui/icons/shield.svg", keys::kShieldsLegion, &DefenderSpawner::ShieldsLegion},
+      {"mixed legion", "ui/icons/star.svg", keys::kMixteLegion, &DefenderSpawner::SwordMixte},
+  };
+  int at = 3;
+  for (const Legion& l : legions) {
+    auto op = l.op;
+    eng::Label& count = PowerButton(*hud, l.name, "ui/icons/legion.svg", at++, [&w, column, op] {
+      if (auto* s = PowerTarget<DefenderSpawner>(w, column)) (s->*op)();
+    });
+    count.object().add<StoredCount>().key = std::string(l.key);
+    KindMark(*count.object().parent()->parent(), l.kind_icon);
+  }
+
+  // The power manager beside the match manager.
+  auto& powers = manager->add<Specialpowermanager>();
+  powers.fireBallCost = kFirstFireBallCost;
+  powers.dragonCost = kFirstDragonCost;
+  powers.shootCanvas = shoot_canvas.handle();
+  std::vector<eng::ObjectHandle> route = BuildDragonRoute(w);
+  for (int level = 0; level < kDragonLevels; ++level) powers.dragons.push_back(DragonTemplate(level, route));
+
+  // The hero, the aim and the launcher of the fireball.
+  BuildHero(w);
+  BuildAimTarget(w, kAimSpeed);
+  w.create("fireball launcher").add<Shoot>().fireBall = FireballTemplate();
+
+  if (auto* rain = PowerTarget<Camerashake>(w, objects.camera)) {
+    rain->arrow = RainArrowTemplate();
+    rain->arrowRotation = eng::Quat::from_euler_z(kRainArrowTilt);
+  }
+  if (auto* spawner = PowerTarget<DefenderSpawner>(w, objects.spawner)) spawner->spawners = BuildLegionPoints(w);
+}
+
+eng::ObjectHandle BuildBackUpAnnouncement(eng::World& w) {
+  GameObject& canvas = ui::Canvas(w, "backup announcement", 5);
+  auto& announcement = canvas.add<BackUpAnnouncement>();
+  GameObject& banner = ui::Node(canvas, "backup banner", {0.5f, 0}, {1000, 300}, {0, 320});
+  ui::Picture(banner, "backup banner cloth", "effects/backup_banner.svg", {0.5f, 0}, {960, 300}).preserve_aspect = false;
+  ui::Text(banner, "backup title", "The enemy's backup is coming!", {0.5f, 0}, {820, 80}, {0, 48}, 54, ui::kParchment)
+      .wrap = false;
+  ui::Text(banner, "backup note", "Your fighters falter", {0.5f, 0}, {820, 60}, {0, 190}, 40, ui::kParchment)
+      .wrap = false;
+  banner.SetActive(false);
+  announcement.Constitutes = {banner.handle()};
+  canvas.SetActive(false);
+  return canvas.handle();
+}
+
+}  // namespace sl

@@ -1,0 +1,104 @@
+// The powers in the real level-4 battle scene, with its physics and clips.
+#include <gtest/gtest.h>
+
+#include "app/game_session.h"
+#include "battle/defender.h"
+#include "battle/prefs_keys.h"
+#include "battle/spice_up.h"
+#include "camera/camerashake.h"
+#include "platform/animation/animator.h"
+#include "platform/core/world.h"
+#include "powers/back_up_announcement.h"
+#include "powers/fireball.h"
+#include "powers/fired.h"
+#include "powers/specialpowermanager.h"
+#include "scenes/unit_templates.h"
+
+namespace {
+
+struct PowersScene : ::testing::Test {
+  sl::GameSession session;
+  eng::World* w = nullptr;
+  sl::Specialpowermanager* powers = nullptr;
+
+  void SetUp() override {
+    session.open_in_memory(11);
+    w = &session.world();
+    w->echo_log = false;
+    session.prefs().SetInt(sl::keys::kEnergy, 100);
+    w->load_scene_now(4);
+    w->frame();
+    powers = w->find_first<sl::Specialpowermanager>();
+    ASSERT_NE(powers, nullptr);
+  }
+  void seconds(double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) w->frame();
+  }
+  // An enemy fighter that stands still where it is put, hard to kill.
+  eng::GameObject& enemy(eng::Vec3 at) {
+    eng::GameObject& e = w->instantiate(sl::UnitTemplate(sl::Side::Enemy, sl::UnitKind::Shieldman, 0), at);
+    for (const auto& c : e.components())
+      if (auto* b = c->as_behaviour()) b->enabled = false;
+    health(e).health = 5000;
+    return e;
+  }
+  static sl::defender& health(eng::GameObject& e) { return *e.find_child("body")->get<sl::defender>(); }
+};
+
+TEST_F(PowersScene, TheBallRestsExactlyInTheHandAndHitsWhatItIsAimedAt) {
+  powers->InvokeFireBall();
+  seconds(1.2);
+  auto* ball = w->find_first<sl::Fireball>();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->transform().position().x, sl::Fireball::kRestX);
+  EXPECT_EQ(ball->transform().position().y, sl::Fireball::kRestY);
+  eng::GameObject* hero = w->find_with_tag("avatar");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->get<eng::Animator>()->GetBool("holding"));
+  // An enemy where the sight stands now.
+  eng::GameObject* sight = w->find_with_tag("aimer");
+  eng::Vec3 at = sight->transform().position();
+  eng::GameObject& target = enemy({at.x, at.y - 0.3f, 0});
+  w->frame();
+  powers->Shoot();
+  seconds(1);
+  EXPECT_FLOAT_EQ(health(target).health, 4000);
+  EXPECT_TRUE(ball->exploded());
+}
+
+TEST_F(PowersScene, TheDragonsFlameBurnsTheEnemiesBelowIt) {
+  eng::GameObject& target = enemy({-6, -4.2f, 0});
+  powers->InvokeDragon();
+  bool burnt = false;
+  for (int i = 0; i < 60 * 20 && !burnt; ++i) {
+    w->frame();
+    burnt = target.find_child("body")->get_in_children<sl::Fired>() != nullptr;
+  }
+  EXPECT_TRUE(burnt);
+  EXPECT_LT(health(target).health, 5000);
+}
+
+TEST_F(PowersScene, RainArrowsHitTheEnemiesUnderThem) {
+  session.prefs().SetInt(sl::keys::kArrowRain, 1);
+  eng::GameObject& foe = enemy({0, -4.2f, 0});
+  w->find_first<sl::Camerashake>()->RainyDay();
+  seconds(16);
+  EXPECT_LT(health(foe).health, 5000);
+  EXPECT_FALSE(w->find_first<sl::Camerashake>()->raining);
+}
+
+TEST_F(PowersScene, TheEnemysBackupBringsTheAnnouncement) {
+  auto* spice = w->find_first<sl::SpiceUp>();
+  ASSERT_NE(spice, nullptr);
+  std::vector<sl::BackUpAnnouncement*> found;
+  w->find_all(found, true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_FALSE(found[0]->object().active_self());
+  spice->Spawner();
+  seconds(1);
+  EXPECT_TRUE(found[0]->object().active_self());
+  seconds(8);
+  EXPECT_FALSE(found[0]->object().active_self());
+}
+
+}  // namespace
