@@ -60,6 +60,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     world.frame(dt);
     if (world.input().quit || world.quit_requested()) break;
     bool focus = input.has_focus();
+    audio.set_quiet(!focus);
     bool paused = world.time_scale() == 0;
     // Vsync paces a focused, running game where it really blocks; some
     // drivers claim it and return at once, so the cap holds in every case.

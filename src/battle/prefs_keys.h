@@ -65,6 +65,9 @@ inline constexpr std::string_view kCurrentLevel = "currentLevel";  // per mode
 inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kSounds = "Sounds";
 inline constexpr std::string_view kVolume = "Volume";
+// The game's own loudness of the music and of the effects, 0 to 1; missing is full.
+inline constexpr std::string_view kMusicVolume = "musicVolume";
+inline constexpr std::string_view kEffectsVolume = "effectsVolume";
 inline constexpr std::string_view kProgressLoss = "Progress Loss";
 inline constexpr std::string_view kTimer = "_timer";
 inline constexpr std::string_view kDate = "_date";

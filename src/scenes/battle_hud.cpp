@@ -19,6 +19,7 @@
 #include "scenes/level_table.h"
 #include "scenes/offer_panels_ui.h"
 #include "scenes/order_marker.h"
+#include "scenes/sound_controls.h"
 #include "scenes/ui_build.h"
 
 namespace sl {
@@ -198,7 +199,7 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
 
   // Pause panel.
   GameObject& pause_canvas = ui::Canvas(w, "pause panel", 20, true);
-  GameObject& pause = ui::Window(pause_canvas, "pause window", "Paused", {760, 720});
+  GameObject& pause = ui::Window(pause_canvas, "pause window", "Paused", {1440, 720});
   ui::TextButton(pause, "resume", "Resume", {0.5f, 0}, {420, 120}, {0, 190}, manager_call(&ScroptsManager::resume));
   eng::Button& retry = ui::TextButton(pause, "retry", "Retry", {0.5f, 0}, {420, 120}, {0, 340}, {});
   retry.object().add<Reload>();
@@ -207,6 +208,8 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
     if (auto* r = On<Reload>(w, retry_handle)) r->Retry();
   };
   ui::TextButton(pause, "quit", "Quit", {0.5f, 0}, {420, 120}, {0, 490}, manager_call(&ScroptsManager::QuitParty));
+  SoundSwitch(pause, true, {0.5f, 0}, {-470, 345});
+  SoundSwitch(pause, false, {0.5f, 0}, {470, 345});
   pause_canvas.SetActive(false);
   screen.pausePanel = pause_canvas.handle();
 
@@ -240,6 +243,7 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
     twice.icon = "ui/icons/coin.svg";
     twice.text_size = 34;
   }
+  AddWinJingle(win_canvas);
   win_canvas.SetActive(false);
   screen.winPanel = win_canvas.handle();
 
@@ -249,9 +253,10 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   ui::Text(loss, "loss note", "Your tower has fallen.", {0.5f, 0.5f}, {700, 80}, {0, -10}, 46, ui::kInk, false);
   AdvertPanel(loss_canvas, false);
   eng::ObjectHandle loss_adverts = loss_canvas.handle();
-  ui::TextButton(loss, "continue", "Continue", {0.5f, 1}, {420, 120}, {0, -40}, [&w, loss_adverts] {
+  ui::TextButton(loss, "continue", "Continue", {0.5f, 1}, {370, 120}, {-200, -40}, [&w, loss_adverts] {
     if (auto* a = On<AddManager>(w, loss_adverts)) a->PlayInterstitialAdd();
   });
+  AddLossJingleAndRetry(loss_canvas, loss);
   loss_canvas.SetActive(false);
   screen.lossPanel = loss_canvas.handle();
 

@@ -1,13 +1,12 @@
 #include "scenes/battlefield.h"
 
-#include "audio/game_clips.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "scenes/fit_to_view.h"
+#include "scenes/sound_controls.h"
 #include "scenes/unit_rig.h"
 
 namespace sl {
@@ -42,9 +41,8 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   cam.add<eng::Camera>().half_height = 2.5f;
   auto& body = cam.add<eng::RigidBody>(eng::BodyType::Kinematic);
   body.set_gravity_scale(0);
-  cam.add<eng::AudioListener>();
-  auto& music = cam.add<eng::AudioSource>(std::string(clip::kBattleMusic), 0.35f, true);
-  music.play_on_enable = true;
+  AddEars(cam);
+  AddBattleMusic(cam);
   // The sky travels with the camera and fills its view.
   Scenery(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, kSkyLayer, &cam);
   cam.children().back()->add<FitToView>();

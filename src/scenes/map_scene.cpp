@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/game_clips.h"
+#include "audio/volumecontroller.h"
 #include "battle/prefs_keys.h"
 #include "battle/prefs_store.h"
 #include "campaign/escape_back.h"
@@ -20,6 +21,7 @@
 #include "platform/render/sprite.h"
 #include "scenes/map_economy.h"
 #include "scenes/menu_panels.h"
+#include "scenes/sound_controls.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
 #include "scenes/unit_templates.h"
@@ -57,6 +59,8 @@ void BuildMapScene(eng::World& w) {
   auto& camera = cam.add<eng::Camera>();
   camera.background = eng::Color::rgb(0x5FAE42);
   cam.add<MapFit>();
+  AddEars(cam);
+  AddMenuMusic(w);
 
   GameObject& land = w.create("map");
   land.add<eng::Sprite>("background/map.svg", Vec2{19.2f, 10.8f}).layer = -10;
@@ -159,7 +163,7 @@ void BuildMapScene(eng::World& w) {
   play.text_size = 64;
 
   // Settings: sound, credits, the erase of this campaign, quit.
-  GameObject& settings = ui::MenuPanel(screen, "settings", "Settings", {860, 800});
+  GameObject& settings = ui::MenuPanel(screen, "settings", "Settings", {860, 960});
   GameObject& credits = ui::MenuPanel(screen, "map credits", "Credits", {900, 560});
   GameObject& sure = ui::MenuPanel(screen, "erase", "Erase this campaign?", {900, 560});
   ObjectHandle first = managers.front();
@@ -173,10 +177,12 @@ void BuildMapScene(eng::World& w) {
                  panel([](Levelmanager& l) { l.ShowSettingsMenu(); }));
   ui::IconButton(settings, "close settings", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24},
                  panel([](Levelmanager& l) { l.HideSettingsMenu(); }));
-  GameObject& volume_row = ui::Node(settings, "volume row", {0.5f, 0}, {640, 110}, {0, 160});
+  GameObject& volume_row = ui::Node(settings, "volume row", {0.5f, 0}, {640, 110}, {0, 150});
   GameObject& slider_object = ui::Node(volume_row, "volume", {1, 0.5f}, {480, 40});
   auto& slider = slider_object.add<eng::Slider>();
   slider.value = 0.5f;
+  slider_object.add<Volumecontroller>();
+  SoundControls(settings, {0.5f, 0}, {0, 285});
   ObjectHandle mute_handle;
   auto& sound = ui::IconButton(volume_row, "sound", "ui/icons/sound.svg", {0, 0.5f}, {110, 110}, {}, {});
   eng::Image& muted = ui::Picture(sound.object(), "muted", "ui/icons/sound_off.svg", {0.5f, 0.5f}, {84, 84});
@@ -189,12 +195,12 @@ void BuildMapScene(eng::World& w) {
     else
       l.Muted();
   });
-  ui::TextButton(settings, "map credits button", "Credits", {0.5f, 0}, {460, 110}, {0, 310},
+  ui::TextButton(settings, "map credits button", "Credits", {0.5f, 0}, {460, 110}, {0, 555},
                  panel([](Levelmanager& l) { l.OpenCredits(); }));
   ObjectHandle sure_handle = sure.parent()->handle();
-  ui::TextButton(settings, "erase progress", "Erase progress", {0.5f, 0}, {460, 110}, {0, 440},
+  ui::TextButton(settings, "erase progress", "Erase progress", {0.5f, 0}, {460, 110}, {0, 685},
                  panel([sure_handle](Levelmanager& l) { l.UsureMenu(sure_handle); }));
-  ui::TextButton(settings, "quit", "Quit game", {0.5f, 0}, {460, 110}, {0, 570},
+  ui::TextButton(settings, "quit", "Quit game", {0.5f, 0}, {460, 110}, {0, 815},
                  click([](Flagposition& m) { m.QuitGame(); }));
 
   ui::Note(credits, "map credits text", "Siegeline\n\nDesign, code, art and sound made for this game.", {760, 220},

@@ -19,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "scenes/daily_reward_panel.h"
 #include "scenes/menu_panels.h"
+#include "scenes/sound_controls.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
 
@@ -73,6 +74,8 @@ void BuildMenuScene(eng::World& w) {
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
   cam.add<eng::Camera>();
+  AddEars(cam);
+  AddMenuMusic(w);
 
   auto* prefs = w.service<PrefsStore>();
   // The full reset belongs to a store that has never been played: made on any
@@ -190,10 +193,11 @@ void BuildMenuScene(eng::World& w) {
   to_main.object().SetActive(false);
 
   // Options and the erase of the current campaign behind its confirmation.
-  GameObject& options = ui::MenuPanel(canvas, "options", "Options", {820, 560});
+  GameObject& options = ui::MenuPanel(canvas, "options", "Options", {820, 820});
   ui::Note(options, "options note", "Erase the levels, medals, coins and upgrades of the chosen campaign.", {680, 130},
-           {0, 150}, 38);
-  ui::TextButton(options, "erase progress", "Erase progress", {0.5f, 0}, {480, 116}, {0, 300},
+           {0, 410}, 38);
+  SoundControls(options, {0.5f, 0}, {0, 150});
+  ui::TextButton(options, "erase progress", "Erase progress", {0.5f, 0}, {480, 116}, {0, 560},
                  menu([](OpenAndClose& m) { m.OpenAreUsure(); }));
   ui::IconButton(options, "close options", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24},
                  menu([](OpenAndClose& m) { m.CloseOptions(); }));

@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "scenes/balance_strip.h"
 #include "scenes/menu_panels.h"
+#include "scenes/sound_controls.h"
 #include "scenes/offer_panels_ui.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
@@ -58,6 +59,8 @@ void BuildShopScene(eng::World& w) {
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
   cam.add<eng::Camera>().background = eng::Color::rgb(0x5E3B1B);
+  AddEars(cam);
+  AddMenuMusic(w);
 
   GameObject& controller = w.create("Shop Controller");
   auto& back = controller.add<Backandmoney>();

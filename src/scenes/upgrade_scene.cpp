@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "scenes/offer_panels_ui.h"
+#include "scenes/sound_controls.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
 
@@ -62,6 +63,8 @@ void BuildUpgradeScene(eng::World& w) {
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
   cam.add<eng::Camera>().background = eng::Color::rgb(0x5E3B1B);
+  AddEars(cam);
+  AddMenuMusic(w);
 
   GameObject& screen = ui::Canvas(w, "upgrade screen", 0);
   GameObject& backdrop = w.create("backdrop", &screen);

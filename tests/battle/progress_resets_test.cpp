@@ -56,6 +56,8 @@ class ResetsTest : public ::testing::Test {
     store.SetInt(keys::kMusic, 1);
     store.SetInt(keys::kSounds, 1);
     store.SetFloat(keys::kVolume, 0.3f);
+    store.SetFloat(keys::kMusicVolume, 0.4f);
+    store.SetFloat(keys::kEffectsVolume, 0.6f);
     store.SetString(keys::kTimer, "Standby");
     store.SetInt(keys::kDate, 123);
   }
@@ -93,6 +95,8 @@ class ResetsTest : public ::testing::Test {
     EXPECT_EQ(store.GetInt(keys::kMusic), 1);
     EXPECT_EQ(store.GetInt(keys::kSounds), 1);
     EXPECT_EQ(store.GetFloat(keys::kVolume), 0.3f);
+    EXPECT_EQ(store.GetFloat(keys::kMusicVolume), 0.4f);
+    EXPECT_EQ(store.GetFloat(keys::kEffectsVolume), 0.6f);
     EXPECT_EQ(store.GetString(keys::kTimer), "Standby");
     EXPECT_EQ(store.GetInt(keys::kDate), 123);
   }

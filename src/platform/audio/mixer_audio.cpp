@@ -88,6 +88,7 @@ struct MixerAudio::Impl {
   std::array<Channel, kChannels> channels;
   float master[2] = {1, 1};
   bool heard = false;
+  bool quiet = false;
   VoiceId serial = 0;
 
   bool try_open() {
@@ -159,7 +160,7 @@ struct MixerAudio::Impl {
 
   void apply_volume(int ch) {
     const Channel& c = channels[size_t(ch)];
-    float gain = heard ? c.volume * master[int(c.kind)] : 0.0f;
+    float gain = heard && !quiet ? c.volume * master[int(c.kind)] : 0.0f;
     Mix_Volume(ch, int(std::lround(gain * MIX_MAX_VOLUME)));
   }
 
@@ -215,7 +216,9 @@ void MixerAudio::set_volume(VoiceId voice, float volume) {
 }
 
 void MixerAudio::set_master_volume(AudioChannel channel, float volume) {
-  impl_->master[int(channel)] = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  if (impl_->master[int(channel)] == volume) return;
+  impl_->master[int(channel)] = volume;
   if (impl_->open)
     for (int ch = 0; ch < kChannels; ++ch) impl_->apply_volume(ch);
 }
@@ -230,6 +233,13 @@ void MixerAudio::set_heard(bool heard) {
 }
 
 bool MixerAudio::heard() const { return impl_->heard; }
+
+void MixerAudio::set_quiet(bool quiet) {
+  if (quiet == impl_->quiet) return;
+  impl_->quiet = quiet;
+  if (impl_->open)
+    for (int ch = 0; ch < kChannels; ++ch) impl_->apply_volume(ch);
+}
 const std::string& MixerAudio::driver() const { return impl_->driver; }
 bool MixerAudio::open() const { return impl_->open; }
 

@@ -27,6 +27,8 @@ class MixerAudio : public AudioBackend {
   float master_volume(AudioChannel channel) const override;
   void set_heard(bool heard) override;
   bool heard() const override;
+  // Everything plays on unheard, as while the window is in the background.
+  void set_quiet(bool quiet);
 
   // The SDL audio driver in use ("dummy" after a fallback), empty when none opened.
   const std::string& driver() const;

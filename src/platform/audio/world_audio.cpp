@@ -18,5 +18,6 @@ WorldAudio::~WorldAudio() {
 }
 
 AudioBackend& WorldAudio::backend() { return *mixer_; }
+void WorldAudio::set_quiet(bool quiet) { mixer_->set_quiet(quiet); }
 
 }  // namespace eng

@@ -20,6 +20,8 @@ class WorldAudio {
   WorldAudio& operator=(const WorldAudio&) = delete;
 
   AudioBackend& backend();
+  // Silent while the window has no focus; the sounds play on unheard.
+  void set_quiet(bool quiet);
   const ClipLibrary& clips() const { return clips_; }
 
  private:

@@ -1,0 +1,26 @@
+#include "audio/play_effect.h"
+
+#include "battle/prefs_keys.h"
+#include "battle/prefs_store.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+
+namespace sl {
+
+bool SoundsOn(const eng::World& world) {
+  const PrefsStore* prefs = world.service<PrefsStore>();
+  return prefs && prefs->GetInt(keys::kSounds) == 0;
+}
+
+void PlayAtCamera(eng::World& world, std::string_view clip, float volume) {
+  eng::Camera* cam = eng::main_camera(world);
+  eng::Vec3 at = cam ? cam->object().transform().position() : eng::Vec3{};
+  eng::PlayClipAtPoint(world, clip, at, volume);
+}
+
+void PlayEffect(eng::World& world, std::string_view clip, float volume) {
+  if (SoundsOn(world)) PlayAtCamera(world, clip, volume);
+}
+
+}  // namespace sl

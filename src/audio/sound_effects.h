@@ -1,0 +1,27 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace sl {
+
+// A unit's own sounds, called by its clips: the blow and the death.
+class SoundEffects : public eng::Behaviour {
+ public:
+  std::string die;   // set in the unit template
+  std::string stab;  // set in the unit template
+  bool play = false;
+
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {eng::Op<&SoundEffects::DeathSound>("DeathSound"),
+                                               eng::Op<&SoundEffects::SwordSound>("SwordSound")};
+    return table;
+  }
+
+  void Update() override;
+  void DeathSound();
+  void SwordSound();
+};
+
+}  // namespace sl
