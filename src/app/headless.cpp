@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/script_runner.h"
+#include "audio/game_clips.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/recording_audio.h"
 
 namespace sl {
 
@@ -17,11 +21,27 @@ int RunHeadless(GameSession& session, const AppOptions& options) {
   // A script is read whole before anything runs: a wrong line stops it at once.
   ParsedScript script;
   if (!options.script.empty() && !ReadScript(options.script, script, std::cerr)) return 2;
+  // A scripted run records every sound it starts, for the script's sound checks.
+  std::optional<eng::ClipLibrary> clips;
+  std::optional<eng::RecordingAudio> audio;
+  if (!options.script.empty()) {
+    clips.emplace(MakeGameClips());
+    audio.emplace(&*clips, &world.time());
+    eng::InstallAudio(world, &*audio);
+  }
+  struct Withdraw {
+    eng::World& world;
+    bool installed;
+    ~Withdraw() {
+      if (installed) eng::InstallAudio(world, nullptr);
+    }
+  } withdraw{world, audio.has_value()};
   world.load_scene_now(options.scene);
 
   long done = 0;
   if (!options.script.empty()) {
     ScriptRunner runner(world, &session.store(), std::cerr, options.script);
+    runner.set_audio(&*audio);
     int code = runner.run(script.commands);
     if (code != 0) return code;
     done = runner.frames();

@@ -216,7 +216,16 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
       c.text = *text;
       return {};
     }
-    return "expect what? scene, pref, text or log";
+    if (what == "sound" || what == "silence") {
+      // A clip heard at least once since the start, or never heard.
+      c.kind = K::ExpectSound;
+      c.number = what == "sound" ? 1 : 0;
+      auto clip = w.rest();
+      if (!clip || clip->empty()) return "expect " + std::string(*what) + " needs a CLIP";
+      c.name = *clip;
+      return {};
+    }
+    return "expect what? scene, pref, text, log, sound or silence";
   }
   return "unknown command '" + verb + "'";
 }

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/screenshot.h"
+#include "platform/audio/recording_audio.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/ui/ui_query.h"
@@ -154,7 +155,8 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
     case K::ExpectScene:
     case K::ExpectPref:
     case K::ExpectText:
-    case K::ExpectLog: {
+    case K::ExpectLog:
+    case K::ExpectSound: {
       std::string seen;
       if (check(c, seen)) return true;
       fail(c, seen);
@@ -187,6 +189,21 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& seen) {
     case K::ExpectLog:
       seen = "no log line holds it";
       return world_.log_contains(c.text);
+    case K::ExpectSound: {
+      if (!audio_) {
+        seen = "no sound is recorded in this run";
+        return false;
+      }
+      size_t heard = 0;
+      std::string others;
+      for (const eng::PlayedSound& p : audio_->played()) {
+        if (!p.heard || p.volume <= 0) continue;
+        if (p.clip == c.name) ++heard;
+        else if (others.find(in_quotes(p.clip)) == std::string::npos) others += " " + in_quotes(p.clip);
+      }
+      seen = in_quotes(c.name) + " heard " + std::to_string(heard) + " times; also heard:" + (others.empty() ? " nothing" : others);
+      return c.number ? heard > 0 : heard == 0;
+    }
     default:
       return true;
   }

@@ -6,6 +6,7 @@
 #include "app/script_parser.h"
 
 namespace eng {
+class RecordingAudio;
 class World;
 class KvStore;
 }  // namespace eng
@@ -23,6 +24,8 @@ class ScriptRunner {
   // line, what was expected and what was seen go to `err`).
   int run(const std::vector<ScriptCommand>& commands);
   long frames() const { return frames_; }
+  // Answers `expect sound` and `expect silence` (none: every such check fails).
+  void set_audio(const eng::RecordingAudio* audio) { audio_ = audio; }
 
  private:
   bool execute(const ScriptCommand& c);
@@ -39,6 +42,7 @@ class ScriptRunner {
   const eng::KvStore* store_;
   std::ostream& err_;
   std::string name_;
+  const eng::RecordingAudio* audio_ = nullptr;
   long frames_ = 0;
 };
 

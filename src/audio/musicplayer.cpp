@@ -36,6 +36,8 @@ void Musicplayer::Awake() {
 
 void Musicplayer::Start() {
   if (!_as) _as = object().get<eng::AudioSource>();
+  // The first track starts at the stored setting, not at full level for a frame.
+  Update();
   changeClip();
 }
 

@@ -165,12 +165,14 @@ eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents&
         .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.25f, 95}, {0.5f, 80}, {0.6f, 95}, {0.8f, pose.back_arm}})
         .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.25f, -90}, {0.6f, -90}, {0.8f, pose.held}});
     if (!events.blow.empty()) attack.event(0.5f, events.blow);
+    if (!events.blow_sound.empty()) attack.event(0.5f, events.blow_sound);
   } else {
     // Wind up over the head, cut down, recover.
     attack.track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.3f, 160}, {0.45f, -20}, {0.8f, pose.front_arm}})
         .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.3f, 0}, {0.45f, -60}, {0.8f, pose.held}})
         .track(body, PoseProperty::Rotation, {{0, 0}, {0.3f, 6}, {0.45f, -8}, {0.8f, 0}});
     if (!events.blow.empty()) attack.event(0.45f, events.blow);
+    if (!events.blow_sound.empty()) attack.event(0.45f, events.blow_sound);
   }
   attack.track(legB, PoseProperty::Rotation, {{0, 8}}).track(legF, PoseProperty::Rotation, {{0, -8}});
   attack.track("rig", PoseProperty::Rotation, {{0, 0}});
@@ -181,6 +183,7 @@ eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents&
       .track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.45f, 120}})
       .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.45f, 140}})
       .track(legF, PoseProperty::Rotation, {{0, 0}, {0.45f, 20}});
+  if (!events.death_sound.empty()) death.event(0.05f, events.death_sound);
   if (!events.death_end.empty()) death.event(1.0f, events.death_end);
 
   anim.add_state("idle", idle);

@@ -19,6 +19,8 @@ struct RigEvents {
   std::string attack_end;  // end of the attack clip
   std::string walk_end;    // end of each walk cycle
   std::string death_end = "Destroy";
+  std::string blow_sound;   // with the blow
+  std::string death_sound;  // as the fall begins
 };
 
 // Builds the drawn parts of a fighter under `root` (its feet at the root's

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/game_clips.h"
+#include "audio/sound_effects.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
 #include "battle/tags.h"
@@ -137,7 +139,14 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     // A bowman walking up to its height lets go of a target that has left its range.
     events.walk_end = "StopMoving";
     events.death_end = "Destroy";
+    events.blow_sound = "SwordSound";
+    events.death_sound = "DeathSound";
     AddUnitAnimator(root, kind, events);
+    auto& voice = root.add<SoundEffects>();
+    voice.die = std::string(clip::kUnitDeath);
+    voice.stab = std::string(kind == UnitKind::Bowman ? clip::kBowTwang
+                             : kind == UnitKind::Shieldman ? clip::kShieldBlock
+                                                           : clip::kSwordClash);
 
     if (kind == UnitKind::Bowman)
       AddBowBehaviours(root, rig, side, stats.damage);
