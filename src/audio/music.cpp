@@ -75,8 +75,8 @@ std::vector<Tune> bars_of(std::initializer_list<std::initializer_list<Tune>> bar
   return all;
 }
 
-Samples finish(Samples s) {
-  normalize(s, 0.35f);
+Samples finish(Samples s, float peak = 0.35f) {
+  normalize(s, peak);
   return s;
 }
 
@@ -151,7 +151,8 @@ Samples battle_music() {
     snare(s, at + 3 * beat, 0.22f, true);
     for (int e = 0; e < 8; ++e) hat(s, at + e * beat / 2, e % 2 ? 0.04f : 0.06f, true);
   }
-  return finish(std::move(s));
+  // The battle track plays far under the menus' level, so it is mastered louder.
+  return finish(std::move(s), 0.8f);
 }
 
 }  // namespace sl::sounds
