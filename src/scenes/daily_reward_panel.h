@@ -9,5 +9,7 @@ void AddDailyRewardPanel(eng::World& w, eng::GameObject& column);
 
 // The waiting period of the menu's reward, as hours, minutes, seconds.
 inline constexpr int kDailyRewardHours = 6, kDailyRewardMinutes = 0, kDailyRewardSeconds = 0;
+static_assert(kDailyRewardHours * 3600 + kDailyRewardMinutes * 60 + kDailyRewardSeconds > 0,
+              "a daily reward needs a waiting period");
 
 }  // namespace sl

@@ -3,6 +3,7 @@
 #include "economy/coins_iap.h"
 #include "economy/energy_iap.h"
 #include "economy/map_rewards.h"
+#include "economy/opentheshop.h"
 #include "economy/purchase_manager.h"
 #include "economy/textmanager.h"
 #include "platform/ui/canvas.h"
@@ -276,6 +277,29 @@ TEST_F(Shop, AnOfferMarksOnlyItsOwnReward) {
   energyOffers->ChangeBool();
   EXPECT_FALSE(marks.Getcoins());
   EXPECT_TRUE(marks.Getenergy());
+}
+
+TEST_F(Shop, TheDrawerOpensAndClosesAndItsPanelsPauseTheBattle) {
+  scene(true);
+  eng::GameObject& drawer = w.create("drawer");
+  drawer.set_tag("Shop");
+  auto& a = drawer.add<eng::Animator>();
+  eng::GameObject& canvas = w.create("drawer canvas");
+  canvas.SetActive(false);
+  auto& shop = w.create("shop").add<sl::Opentheshop>();
+  shop.canvas = canvas.handle();
+  frames(1);
+  shop.OpenOrClose();
+  EXPECT_TRUE(shop.opened);
+  EXPECT_TRUE(canvas.active_self());
+  EXPECT_TRUE(a.GetBool("OpenShop"));
+  EXPECT_FALSE(a.GetBool("CloseShop"));
+  shop.OpenOrClose();
+  EXPECT_FALSE(canvas.active_self());
+  EXPECT_TRUE(a.GetBool("CloseShop"));
+  shop.opengems();
+  EXPECT_TRUE(open(2));
+  EXPECT_EQ(w.time_scale(), 0.0f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "economy/avata_switch.h"
 #include "economy/changetext.h"
 #include "economy/clesan_map.h"
 #include "economy/switch.h"
@@ -145,6 +146,13 @@ TEST_F(Upgrades, StatsLabelsTableAndFigures) {
   prefs.SetInt("dragonLevel", 3);
   frames(1);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(w.get(figures->dragons[size_t(i)])->active_self(), i == 3) << i;
+
+  // The avatar alone: one figure, the stored level's, the top one beyond it.
+  auto& hero = w.create("hero").add<sl::AvataSwitch>();
+  for (int i = 0; i < 5; ++i) hero.avatars.push_back(w.create("hero figure").handle());
+  prefs.SetInt("avatarLevel", 9);
+  frames(1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.get(hero.avatars[size_t(i)])->active_self(), i == 4) << i;
 }
 
 }  // namespace

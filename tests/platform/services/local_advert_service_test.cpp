@@ -156,6 +156,14 @@ TEST(ServiceSettings, EnvironmentOverridesTheDefaults) {
   EXPECT_EQ(s.advertAppStoreId, defaults.advertAppStoreId);
   EXPECT_FALSE(s.advertTestMode);
   EXPECT_EQ(s.advertTargetPlayStore, defaults.advertTargetPlayStore);
+  // The time service: none unless given, and only a web address is taken.
+  EXPECT_TRUE(defaults.timeServiceUrl.empty());
+  for (auto [given, kept] : {std::pair{"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+                             {"https://time.example/now", "https://time.example/now"},
+                             {"file:///etc/passwd", ""},
+                             {"http://a b/", ""}}) {
+    EXPECT_EQ(eng::LoadServiceSettings(env({{"SIEGELINE_TIME_SERVICE_URL", given}})).timeServiceUrl, kept) << given;
+  }
 }
 
 }  // namespace
