@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "base/prefs_store.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
-#include "battle/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "scenes/battle_scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/services/curl_http_client.h"

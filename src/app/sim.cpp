@@ -10,11 +10,11 @@
 #include "app/input_limits.h"
 #include "app/sim_bot.h"
 #include "app/whole_number.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
-#include "battle/prefs_keys.h"
-#include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "scenes/level_table.h"
 

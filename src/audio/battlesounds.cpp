@@ -2,8 +2,8 @@
 
 #include "audio/play_effect.h"
 #include "audio/win_sound.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 

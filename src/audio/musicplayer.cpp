@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 

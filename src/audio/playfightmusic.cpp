@@ -1,7 +1,7 @@
 #include "audio/playfightmusic.h"
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"

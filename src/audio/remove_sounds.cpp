@@ -1,7 +1,7 @@
 #include "audio/remove_sounds.h"
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "battle/enemy_formation.h"
+#include "base/tags.h"
+#include "base/unit_roles.h"
 #include "battle/gtower.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
 #include "platform/core/world.h"
 
 namespace sl {

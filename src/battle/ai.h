@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"

@@ -3,11 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "base/tags.h"
 #include "battle/destroytower.h"
 #include "battle/gtower.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
-#include "campaign/transition_state.h"
 #include "platform/core/world.h"
 #include "platform/services/advert_card.h"
 #include "platform/ui/button.h"
@@ -64,7 +63,7 @@ void BackKey::Update() {
   bool back = w.input().key_down(eng::Key::Escape);
   if (!back && !w.input().focus_lost) return;
   // A cover coming down or lifting, or an advert card, takes the key.
-  if (TransitionRunning(w) || eng::AdvertCardShowing(w)) return;
+  if ((coverRunning && coverRunning(w)) || eng::AdvertCardShowing(w)) return;
   auto* manager = w.find_first<ScroptsManager>();
   if (!back) {
     if (manager && BattleRuns()) manager->Pause();

@@ -10,6 +10,9 @@ namespace sl {
 // Losing focus only pauses, and only while the battle runs.
 class BackKey : public eng::Behaviour {
  public:
+  // Set in the scene: a scene cover is coming down or lifting (it takes the key).
+  bool (*coverRunning)(const eng::World&) = nullptr;
+
   void Update() override;
 
   // No end, shop or pause panel is open.

@@ -1,16 +1,16 @@
 #include "battle/defender.h"
 
+#include "base/tags.h"
+#include "base/unit_roles.h"
 #include "battle/destroytower.h"
-#include "battle/tags.h"
 #include "platform/core/world.h"
-#include "units/centralespeed.h"
 
 namespace sl {
 
 void defender::Start() {
   if (object().get<Destroytower>()) return;
   // The body starts where its unit stands.
-  if (auto* source = object().get_in_parent<Centralespeed>())
+  if (auto* source = object().get_in_parent<UnitSpeedSource>())
     transform().set_position(source->transform().position());
 }
 

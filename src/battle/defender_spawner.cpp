@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
+#include "base/unit_lists.h"
 #include "battle/fight_optimisation.h"
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
-#include "battle/tags.h"
-#include "battle/unit_lists.h"
 #include "battle/timer.h"
 
 namespace sl {

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unit_lists.h"
 #include "battle/column_press.h"
-#include "battle/unit_lists.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"

@@ -1,7 +1,7 @@
 #include "battle/defenderbutton.h"
 
+#include "base/hud_text.h"
 #include "battle/defender_spawner.h"
-#include "battle/hud_text.h"
 #include "platform/core/world.h"
 
 namespace sl {

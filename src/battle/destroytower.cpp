@@ -1,8 +1,8 @@
 #include "battle/destroytower.h"
 
+#include "base/tags.h"
 #include "battle/battle_panels.h"
 #include "battle/gtower.h"
-#include "battle/tags.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
 #include "platform/animation/animator.h"

@@ -1,8 +1,8 @@
 #include "battle/dye_or_walk.h"
 
+#include "base/tags.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
-#include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 

@@ -1,6 +1,6 @@
 #include "battle/enemy_resource_systeme.h"
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "battle/star_rounding.h"
 #include "platform/core/world.h"
 

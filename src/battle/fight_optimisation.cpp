@@ -1,7 +1,7 @@
 #include "battle/fight_optimisation.h"
 
-#include "battle/hud_text.h"
-#include "battle/tags.h"
+#include "base/hud_text.h"
+#include "base/tags.h"
 #include "platform/core/world.h"
 
 namespace sl {

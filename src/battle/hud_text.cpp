@@ -1,4 +1,4 @@
-#include "battle/hud_text.h"
+#include "base/hud_text.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "battle/level_records.h"
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 
 namespace sl {
 

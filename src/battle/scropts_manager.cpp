@@ -6,24 +6,22 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
+#include "base/scene_index.h"
+#include "base/tags.h"
+#include "base/unit_lists.h"
+#include "base/unit_roles.h"
 #include "battle/attackordefend.h"
 #include "battle/battle_panels.h"
 #include "battle/enemy_resource_systeme.h"
-#include "battle/hud_text.h"
 #include "battle/level_records.h"
-#include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
-#include "battle/tags.h"
-#include "battle/unit_lists.h"
-#include "economy/clesan_map.h"
-#include "economy/reward_grants.h"
-#include "units/unit_switches.h"
 
 namespace sl {
 
 namespace {
 
-constexpr int kMapScene = 16;
 constexpr float kDoubleSpeedSeconds = 15;
 constexpr float kDoubleIncomeSeconds = 10;
 const eng::Vec3 kDragonEntry{-15, 10, 0};
@@ -78,8 +76,7 @@ void ScroptsManager::Start() {
 
 void ScroptsManager::Update() {
   const eng::World& w = world();
-  const auto* map = w.find_first<ClesanMap>();
-  cm = map ? map->object().handle() : eng::ObjectHandle{};
+  cm = links.FindMap(w);
   if (const auto* prefs = w.service<PrefsStore>()) currentEnergy = prefs->GetInt(keys::kEnergy);
   setMaxEnergy();
   Reward = ParseReward(ReadLabelText(world(), txt));
@@ -254,14 +251,14 @@ void ScroptsManager::UnlockNextLevel() {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs || !TakeWinRecord()) return;
   // Looked up now: the per-frame copy stops once the organised attack stands.
-  bool map = world().find_first<ClesanMap>() != nullptr;
+  bool map = bool(links.FindMap(world()));
   RecordWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()}, map, 1);
 }
 
 void ScroptsManager::LoadAdd() {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs || !TakeWinRecord()) return;
-  bool map = world().find_first<ClesanMap>() != nullptr;
+  bool map = bool(links.FindMap(world()));
   RecordWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()}, map, 2);
 }
 
@@ -276,11 +273,11 @@ void ScroptsManager::Keeptrack(const std::string& medallion) {
 }
 
 void ScroptsManager::RewardedGems() {
-  if (auto* prefs = world().service<PrefsStore>()) GrantGems(*prefs);
+  if (auto* prefs = world().service<PrefsStore>(); prefs && links.grantGems) links.grantGems(*prefs);
 }
 
 void ScroptsManager::RewardedCoins() {
-  if (auto* prefs = world().service<PrefsStore>()) GrantCoins(*prefs);
+  if (auto* prefs = world().service<PrefsStore>(); prefs && links.grantCoins) links.grantCoins(*prefs);
 }
 
 void ScroptsManager::RewardedEnergy() {
@@ -288,7 +285,7 @@ void ScroptsManager::RewardedEnergy() {
   if (!prefs) return;
   currentEnergy = prefs->GetInt(keys::kEnergy);
   setMaxEnergy();
-  GrantEnergy(*prefs, inMap, currentEnergy, maxEnergy);
+  if (links.grantEnergy) links.grantEnergy(*prefs, inMap, currentEnergy, maxEnergy);
 }
 
 eng::Sequence ScroptsManager::SUT() {

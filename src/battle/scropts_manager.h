@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
+#include "battle/battle_links.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/world.h"
@@ -20,7 +21,7 @@ class ScroptsManager : public eng::Behaviour {
   int currentEnergy = 0;
   int maxEnergy = 24;
   eng::ObjectHandle coins, energy, gems;
-  eng::ObjectHandle cm;  // the object carrying the scene's ClesanMap, or none
+  eng::ObjectHandle cm;  // the object carrying the scene's map controller, or none
   eng::ObjectHandle txt;  // set in the scene: the reward label of the win panel
   int Reward = 0;
   int _XP{};  // set in the scene
@@ -30,6 +31,7 @@ class ScroptsManager : public eng::Behaviour {
   eng::ObjectHandle PauseMenu;  // set in the scene
   eng::ObjectHandle drago;
   bool attack = false, defend = false, organisedattack = false;
+  BattleLinks links;  // set in the scene
 
   void Awake() override;
   void Start() override;

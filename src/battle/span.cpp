@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "battle/enemy_resource_systeme.h"
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
 #include "platform/core/world.h"
 #include "platform/ui/label.h"
 

@@ -1,6 +1,6 @@
 #include "battle/stars_display.h"
 
-#include "battle/hud_text.h"
+#include "base/hud_text.h"
 #include "battle/star_rounding.h"
 #include "platform/core/world.h"
 

@@ -1,6 +1,6 @@
 #include "battle/tower_health.h"
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "camera/camerashake.h"
 #include "platform/animation/animator.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
-#include "battle/tags.h"
-#include "battle/unit_lists.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/tags.h"
+#include "base/unit_lists.h"
 #include "camera/pan_zoom.h"
 
 namespace sl {

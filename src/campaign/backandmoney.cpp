@@ -1,8 +1,9 @@
 #include "campaign/backandmoney.h"
 
+#include "base/scene_index.h"
+#include "base/tags.h"
 #include "campaign/button_sound.h"
 #include "campaign/panel_toggle.h"
-#include "campaign/tags.h"
 #include "campaign/transition_state.h"
 #include "platform/core/world.h"
 
@@ -15,7 +16,7 @@ void Backandmoney::Start() {
   }
 }
 
-void Backandmoney::LoadMap() { StartSimpleTransition(world(), 16); }
+void Backandmoney::LoadMap() { StartSimpleTransition(world(), kMapScene); }
 void Backandmoney::OpenCanvas(eng::ObjectHandle canvas) { SetShown(world(), canvas, true); }
 void Backandmoney::PlayButtonSound() { PlayButtonClip(world(), button); }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/scene_index.h"
+#include "base/tags.h"
 #include "battle/progress_resets.h"
 #include "campaign/button_sound.h"
-#include "campaign/tags.h"
 #include "campaign/transition_core.h"
 #include "campaign/transition_state.h"
 #include "platform/animation/animator.h"
@@ -15,9 +16,6 @@
 namespace sl {
 
 namespace {
-constexpr int kShopScene = 14;
-constexpr int kUpgradeScene = 15;
-constexpr int kMenuScene = 0;
 
 eng::Animator* ControllerOf(eng::World& w, eng::ObjectHandle h) {
   eng::GameObject* o = w.get(h);

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <string>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/tags.h"
 #include "campaign/map_level_button.h"
 #include "campaign/panel_toggle.h"
-#include "campaign/tags.h"
 #include "platform/core/world.h"
 #include "platform/ui/slider.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/ui/label.h"
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/scene_index.h"
+#include "base/tags.h"
 #include "battle/progress_resets.h"
 #include "campaign/button_sound.h"
 #include "campaign/panel_toggle.h"
 #include "campaign/singelton.h"
-#include "campaign/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -16,7 +17,6 @@
 namespace sl {
 
 namespace {
-constexpr int kMapScene = 16;
 
 // Winning the last level unlocks slot 13, past the last level button.
 bool CampaignComplete(const PrefsStore& prefs, std::string_view mode) {

@@ -1,7 +1,7 @@
 #include "campaign/pause_until_close.h"
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "campaign/panel_toggle.h"
 #include "platform/core/world.h"
 

@@ -1,7 +1,7 @@
 #include "campaign/storu_and_else.h"
 
+#include "base/tags.h"
 #include "campaign/panel_toggle.h"
-#include "campaign/tags.h"
 #include "platform/core/world.h"
 
 namespace sl {

@@ -1,6 +1,6 @@
 #include "campaign/test.h"
 
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 #include "battle/progress_resets.h"
 #include "platform/core/world.h"
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/scene_index.h"
+#include "base/tags.h"
 #include "campaign/panel_toggle.h"
-#include "campaign/tags.h"
 #include "campaign/transition_state.h"
 #include "platform/core/world.h"
 #include "platform/ui/label.h"
@@ -44,7 +45,7 @@ void Textswitch::DisplayMax() {
   Write(LabelOf(world(), texts[0]), price && price->text == "Max" ? "Max" : "1");
 }
 
-void Textswitch::LoadMenu() { StartSimpleTransition(world(), 16); }
+void Textswitch::LoadMenu() { StartSimpleTransition(world(), kMapScene); }
 void Textswitch::QuitGame() { world().request_quit(); }
 void Textswitch::OpenCanvas() { SetShown(world(), options, true); }
 void Textswitch::CloseCanvas() { SetShown(world(), options, false); }

@@ -1,7 +1,7 @@
 #include "campaign/transition_core.h"
 
+#include "base/tags.h"
 #include "campaign/flagposition.h"
-#include "campaign/tags.h"
 #include "campaign/transition_state.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"

@@ -1,9 +1,9 @@
 #include "campaign/transition_state.h"
 
+#include "base/tags.h"
 #include "campaign/sing.h"
 #include "campaign/singelton.h"
 #include "campaign/song.h"
-#include "campaign/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 

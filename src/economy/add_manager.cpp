@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "battle/scropts_manager.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"

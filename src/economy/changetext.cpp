@@ -1,6 +1,6 @@
 #include "economy/changetext.h"
 
-#include "battle/hud_text.h"
+#include "base/hud_text.h"
 #include "economy/upgrade_table.h"
 #include "economy/upgradesysteme.h"
 #include "platform/animation/animator.h"

@@ -1,6 +1,6 @@
 #include "economy/clesan_map.h"
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "economy/add_manager.h"
 #include "economy/offer_panels.h"
 #include "economy/reward_grants.h"

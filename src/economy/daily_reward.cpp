@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "economy/time_manager.h"
 #include "platform/core/world.h"
 #include "platform/services/time_reply.h"

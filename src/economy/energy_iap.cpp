@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/prefs_keys.h"
-#include "battle/tags.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"
 #include "economy/offer_panels.h"

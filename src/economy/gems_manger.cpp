@@ -1,7 +1,7 @@
 #include "economy/gems_manger.h"
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "platform/core/world.h"
 
 namespace sl {

@@ -1,6 +1,6 @@
 #include "economy/opentheshop.h"
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "economy/offer_panels.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 #include "economy/purchase_manager.h"
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "economy/map_rewards.h"
 #include "platform/core/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 
 namespace sl {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/hud_text.h"
+#include "base/hud_text.h"
 #include "economy/upgrade_table.h"
 #include "economy/upgradesysteme.h"
 #include "platform/core/world.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
 #include "economy/offer_panels.h"
 #include "platform/core/world.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "platform/core/world.h"
 
 namespace sl {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 
 namespace sl {
 

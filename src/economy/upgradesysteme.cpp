@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "campaign/button_sound.h"
 #include "economy/clesan_map.h"
 #include "economy/offer_panels.h"

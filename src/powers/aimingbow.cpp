@@ -1,6 +1,6 @@
 #include "powers/aimingbow.h"
 
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 #include "platform/core/world.h"
 #include "powers/power_cost.h"
 #include "powers/power_tags.h"

@@ -1,6 +1,6 @@
 #include "powers/back_up_announcement.h"
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "platform/core/world.h"
 #include "units/attack_sword.h"
 

@@ -1,8 +1,8 @@
 #include "powers/fireball.h"
 
+#include "base/tags.h"
+#include "base/unit_lists.h"
 #include "battle/defender.h"
-#include "battle/tags.h"
-#include "battle/unit_lists.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"

@@ -1,8 +1,8 @@
 #include "powers/fired.h"
 
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "battle/defender.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
 #include "platform/core/world.h"
 
 namespace sl {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
-#include "battle/tags.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 #include "powers/shoot.h"
 
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 #include "powers/power_tags.h"
 
 namespace sl {

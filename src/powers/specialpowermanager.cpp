@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/tags.h"
+#include "base/unit_lists.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
-#include "battle/unit_lists.h"
 #include "camera/zomm_in_and_out.h"
 #include "powers/fireball.h"
 #include "powers/power_cost.h"

@@ -5,6 +5,7 @@
 #include "scenes/battlefield.h"
 #include "scenes/unit_templates.h"
 #include "units/barrow.h"
+#include "units/depth_scale.h"
 #include "units/garrow.h"
 
 namespace sl {

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/attackordefend.h"
 #include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
 #include "battle/health_bar.h"
 #include "battle/level_records.h"
-#include "battle/prefs_keys.h"
 #include "battle/reload.h"
 #include "battle/scropts_manager.h"
 #include "battle/span.h"
 #include "battle/stars_display.h"
-#include "battle/tags.h"
 #include "battle/timer.h"
 #include "camera/zomm_in_and_out.h"
 #include "economy/add_manager.h"
@@ -21,6 +21,7 @@
 #include "scenes/order_marker.h"
 #include "scenes/sound_controls.h"
 #include "scenes/ui_build.h"
+#include "units/give_order.h"
 
 namespace sl {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tags.h"
 #include "battle/add_health.h"
 #include "battle/attackordefend.h"
 #include "battle/back_key.h"
@@ -17,7 +18,6 @@
 #include "battle/health_bar.h"
 #include "battle/scropts_manager.h"
 #include "battle/spice_up.h"
-#include "battle/tags.h"
 #include "battle/tower.h"
 #include "camera/camerashake.h"
 #include "camera/pan_zoom.h"
@@ -26,16 +26,18 @@
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
-#include "scenes/battle_hud.h"
 #include "scenes/battle_formations.h"
+#include "scenes/battle_hud.h"
+#include "scenes/battle_links_wiring.h"
 #include "scenes/battlefield.h"
 #include "scenes/defensive_archer_templates.h"
 #include "scenes/effect_templates.h"
 #include "scenes/level_table.h"
 #include "scenes/power_panel.h"
-#include "scenes/unit_rig.h"
 #include "scenes/ui_build.h"
+#include "scenes/unit_rig.h"
 #include "scenes/unit_templates.h"
+#include "units/depth_scale.h"
 
 namespace sl {
 
@@ -114,6 +116,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   sm.inMap = false;
   sm._XP = row.xp;
   sm.levelIndex = row.levelIndex;
+  sm.links = GameBattleLinks();
   manager.add<DyeOrWalk>();
 
   // Deployment column at the left edge.
@@ -160,7 +163,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   BattleObjects objects{manager.handle(), column.handle(), camera.handle(), sword_token.handle(), bow_token.handle(),
                         shield_token.handle()};
   BattleScreen screen = BuildBattleScreen(w, row, objects);
-  w.create("Back Key").add<BackKey>();
+  w.create("Back Key").add<BackKey>().coverRunning = CoverRunning;
   sm.txt = screen.rewardLabel;
   sm.PauseMenu = screen.pausePanel;
   if (GameObject* hud = w.find_by_name("HUD")) AddPowers(w, row, {hud->handle(), manager.handle(), camera.handle(), column.handle()});

@@ -8,6 +8,7 @@
 #include "scenes/fit_to_view.h"
 #include "scenes/sound_controls.h"
 #include "scenes/unit_rig.h"
+#include "units/depth_scale.h"
 
 namespace sl {
 

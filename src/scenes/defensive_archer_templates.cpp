@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "platform/render/sprite.h"
 #include "scenes/arrow_templates.h"
 #include "units/bradar.h"
 #include "units/defensivebow.h"
+#include "units/depth_scale.h"
 #include "units/gdefensivebow.h"
 #include "units/gradard.h"
 

@@ -4,6 +4,7 @@
 #include "platform/render/sprite.h"
 #include "scenes/destroy_on_cue.h"
 #include "scenes/unit_rig.h"
+#include "units/depth_scale.h"
 
 namespace sl {
 

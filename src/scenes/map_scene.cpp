@@ -6,8 +6,8 @@
 
 #include "audio/game_clips.h"
 #include "audio/volumecontroller.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "campaign/escape_back.h"
 #include "campaign/flagposition.h"
 #include "campaign/levelmanager.h"

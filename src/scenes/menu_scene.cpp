@@ -4,8 +4,9 @@
 #include <string>
 
 #include "audio/game_clips.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
+#include "base/tags.h"
 #include "campaign/escape_back.h"
 #include "campaign/inactivate_auto.h"
 #include "campaign/loose_progress_once.h"
@@ -13,7 +14,6 @@
 #include "campaign/pause_until_close.h"
 #include "campaign/storu_and_else.h"
 #include "campaign/swipe_menu.h"
-#include "campaign/tags.h"
 #include "campaign/test.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"

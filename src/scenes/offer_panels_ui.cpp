@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
 #include "economy/add_manager.h"
 #include "economy/addcoins.h"
 #include "economy/clesan_map.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/prefs_keys.h"
 #include "battle/defender_spawner.h"
-#include "battle/prefs_keys.h"
 #include "camera/camerashake.h"
 #include "platform/ui/image.h"
 #include "powers/back_up_announcement.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/game_clips.h"
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
@@ -22,6 +22,7 @@
 #include "scenes/unit_rig.h"
 #include "scenes/unit_templates.h"
 #include "scenes/upright_art.h"
+#include "units/depth_scale.h"
 
 namespace sl {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/scene_index.h"
 #include "platform/core/world.h"
 #include "scenes/battle_scene.h"
 #include "scenes/level_table.h"
@@ -13,13 +14,13 @@
 namespace sl {
 
 void RegisterScenes(eng::World& world) {
-  world.register_scene(0, "main menu", BuildMenuScene);
-  for (int level = 1; level <= 13; ++level)
+  world.register_scene(kMenuScene, "main menu", BuildMenuScene);
+  for (int level = kFirstLevelScene; level <= kLastLevelScene; ++level)
     world.register_scene(level, "level " + std::to_string(level),
                          [level](eng::World& w) { BuildBattleScene(w, LevelRowFor(level)); });
-  world.register_scene(14, "shop", BuildShopScene);
-  world.register_scene(15, "upgrade window", BuildUpgradeScene);
-  world.register_scene(16, "campaign map", BuildMapScene);
+  world.register_scene(kShopScene, "shop", BuildShopScene);
+  world.register_scene(kUpgradeScene, "upgrade window", BuildUpgradeScene);
+  world.register_scene(kMapScene, "campaign map", BuildMapScene);
 }
 
 }  // namespace sl

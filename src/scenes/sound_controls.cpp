@@ -9,7 +9,7 @@
 #include "audio/playfightmusic.h"
 #include "audio/remove_sounds.h"
 #include "audio/win_sound.h"
-#include "campaign/tags.h"
+#include "base/tags.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/ui_build.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/stored_count.h"
 
-#include "battle/hud_text.h"
-#include "battle/prefs_store.h"
+#include "base/hud_text.h"
+#include "base/prefs_store.h"
 #include "platform/core/world.h"
 
 namespace sl {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/tags.h"
 #include "campaign/cover_art.h"
 #include "campaign/sing.h"
 #include "campaign/singelton.h"
-#include "campaign/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"

@@ -102,8 +102,6 @@ eng::Animator& AddArcherAnimator(GameObject& aim, const std::string& shot) {
   return anim;
 }
 
-int DepthLayer(float y) { return 1000 + int(std::lround(-y * 100.0f)); }
-
 GameObject& BuildUnitRig(GameObject& root, Side side, UnitKind kind, int level) {
   level = std::clamp(level, 0, 4);
   std::string folder = side == Side::Player ? "units/player/" : "units/enemy/";

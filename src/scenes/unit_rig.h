@@ -41,7 +41,4 @@ eng::GameObject& BuildArcherArt(eng::GameObject& holder, Side side, eng::Vec3 sh
 // release while "isAttacking" holds.
 eng::Animator& AddArcherAnimator(eng::GameObject& aim, const std::string& shot);
 
-// Draw layers keep nearer fighters (lower on the field) in front of farther ones.
-int DepthLayer(float y);
-
 }  // namespace sl

@@ -5,9 +5,9 @@
 
 #include "audio/game_clips.h"
 #include "audio/sound_effects.h"
+#include "base/tags.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
-#include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "scenes/arrow_templates.h"

@@ -7,9 +7,9 @@
 #include "units/own_part.h"
 #include <string_view>
 
+#include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "platform/core/world.h"
-#include "units/unit_switches.h"
 
 namespace eng {
 class Animator;

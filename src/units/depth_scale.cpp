@@ -1,11 +1,14 @@
 #include "units/depth_scale.h"
 
+#include <cmath>
+
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"
-#include "scenes/unit_rig.h"
 #include "units/unit_steps.h"
 
 namespace sl {
+
+int DepthLayer(float y) { return 1000 + int(std::lround(-y * 100.0f)); }
 
 void DepthScale::Start() {
   sprites_.clear();

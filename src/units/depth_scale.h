@@ -9,6 +9,10 @@ class Sprite;
 
 namespace sl {
 
+// Draw layers keep nearer fighters (lower on the field) in front of farther ones;
+// the scenery and the arrows are layered by the same rule.
+int DepthLayer(float y);
+
 // Keeps nearer fighters (lower on the field) drawn over farther ones, and gives a
 // new fighter its first drawn size, f = y / -5.8, facing its side's way (`facing`
 // +1 towards +x, -1 towards -x); from then on the fighting behaviours turn it.

@@ -2,13 +2,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+#include "base/unit_roles.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "units/unit_switches.h"
 
 namespace eng {
 class Animator;

@@ -1,6 +1,6 @@
 #include "units/gshieldmandefence.h"
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "units/unit_steps.h"
 
 namespace sl {

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "base/tags.h"
+#include "base/unit_roles.h"
 #include "battle/attackordefend.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "units/formation_steps.h"
+#include "units/give_order.h"
 #include "units/organisedattackbow.h"
 #include "units/organisedattackshield.h"
 #include "units/unit_steps.h"
-#include "units/unit_switches.h"
 
 namespace sl {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "units/formation_steps.h"

@@ -1,6 +1,6 @@
 #include "units/organisedattackbow.h"
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "units/isanyonemoving.h"
 #include "units/organised_block.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
+#include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "units/formation_steps.h"
-#include "units/unit_switches.h"
 
 namespace eng {
 class Animator;

@@ -1,8 +1,8 @@
 #include "units/shieldman_defnece.h"
 
-#include "battle/tags.h"
+#include "base/tags.h"
+#include "base/unit_roles.h"
 #include "units/unit_steps.h"
-#include "units/unit_switches.h"
 
 namespace sl {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/enemy_formation.h"
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
+#include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/formation_steps.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/closest_enemy.h"
-#include "units/unit_switches.h"
 
 namespace eng {
 class Animator;

@@ -7,7 +7,7 @@
 
 #include "app/game_session.h"
 #include "audio/musicplayer.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/world.h"

@@ -9,7 +9,7 @@
 #include "audio/play_effect.h"
 #include "audio/remove_sounds.h"
 #include "audio/sound_effects.h"
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "platform/persistence/kv_store.h"
 
 namespace sltest {

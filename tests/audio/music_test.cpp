@@ -4,9 +4,9 @@
 #include "audio/game_clips.h"
 #include "audio/musicplayer.h"
 #include "audio/playfightmusic.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/destroytower.h"
-#include "battle/prefs_keys.h"
-#include "campaign/tags.h"
 #include "platform/render/camera.h"
 
 namespace sltest {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/tags.h"
+#include "base/unit_roles.h"
 #include "battle/ai.h"
-#include "battle/enemy_formation.h"
 #include "battle/gtower.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
 #include "battle_fixture.h"
 
 namespace {

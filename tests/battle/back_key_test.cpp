@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "base/hud_text.h"
+#include "base/tags.h"
 #include "battle/gtower.h"
-#include "battle/hud_text.h"
 #include "battle/scropts_manager.h"
-#include "battle/tags.h"
 #include "campaign/transition_state.h"
 #include "platform/core/world.h"
 #include "scenes/transition_templates.h"

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/prefs_store.h"
+#include "base/unit_roles.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
-#include "battle/prefs_store.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
-#include "units/unit_switches.h"
 
 namespace sltest {
 

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
 #include "battle/defender_spawner.h"
 #include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
 #include "battle/stars_display.h"
 #include "battle/timer.h"
 #include "battle_fixture.h"

@@ -1,13 +1,14 @@
 #include "battle/level_records.h"
 
+#include "base/prefs_keys.h"
 #include "battle/enemy_resource_systeme.h"
-#include "battle/prefs_keys.h"
 #include "battle/scropts_manager.h"
 #include "battle/span.h"
 #include "battle_fixture.h"
 #include "economy/clesan_map.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "scenes/battle_links_wiring.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Records : sltest::BattleWorld {
     eng::GameObject& label = w.create("reward", managerObject);
     label.add<eng::Label>(reward);
     manager = &managerObject->add<sl::ScroptsManager>();
+    manager->links = sl::GameBattleLinks();
     manager->medal = "bronze";
     manager->levelIndex = level;
     manager->_XP = xp;

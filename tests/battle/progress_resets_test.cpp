@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/persistence/kv_store.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include "battle/scropts_manager.h"
 
+#include "base/prefs_keys.h"
 #include "battle/attackordefend.h"
-#include "battle/prefs_keys.h"
 #include "battle/reload.h"
 #include "battle/stars_display.h"
 #include "battle_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "units/give_order.h"
 
 namespace {
 

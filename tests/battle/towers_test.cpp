@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "battle/prefs_keys.h"
-#include "battle_fixture.h"
+#include "base/prefs_keys.h"
 #include "battle/health_bar.h"
+#include "battle_fixture.h"
 #include "camera/camerashake.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"

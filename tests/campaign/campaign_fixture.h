@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/game_session.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 #include "platform/core/world.h"
 
 namespace sltest {

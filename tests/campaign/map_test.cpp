@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "campaign/flagposition.h"
 #include "campaign/levelmanager.h"
 #include "campaign/levels_text.h"
 #include "campaign/map_level_button.h"
 #include "campaign/medals.h"
 #include "campaign/sing.h"
-#include "campaign/tags.h"
 #include "campaign_fixture.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"

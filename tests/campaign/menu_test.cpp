@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "campaign/open_and_close.h"
 #include "campaign/pause_until_close.h"
 #include "campaign/singelton.h"

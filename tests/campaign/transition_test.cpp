@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "campaign/flagposition.h"
 #include "campaign/sing.h"
 #include "campaign/singelton.h"

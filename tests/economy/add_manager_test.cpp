@@ -1,15 +1,16 @@
 #include "economy/add_manager.h"
 
-#include "battle/enemy_resource_systeme.h"
-#include "battle/prefs_keys.h"
-#include "battle/scropts_manager.h"
+#include "base/prefs_keys.h"
 #include "battle/battle_fixture.h"
+#include "battle/enemy_resource_systeme.h"
+#include "battle/scropts_manager.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/services/scripted_advert_service.h"
 #include "platform/ui/label.h"
+#include "scenes/battle_links_wiring.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct Adverts : sltest::BattleWorld {
     eng::GameObject& label = w.create("reward", &m);
     label.add<eng::Label>("100");
     manager = &m.add<sl::ScroptsManager>();
+    manager->links = sl::GameBattleLinks();
     manager->medal = "bronze";
     manager->levelIndex = 2;
     manager->_XP = 1;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../battle/battle_fixture.h"
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 #include "battle/scropts_manager.h"
 #include "camera/camerashake.h"
 #include "camera/zomm_in_and_out.h"

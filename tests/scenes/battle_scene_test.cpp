@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
-#include "battle/prefs_keys.h"
 #include "battle/scropts_manager.h"
 #include "battle/spice_up.h"
-#include "battle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 

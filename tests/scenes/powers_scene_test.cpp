@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "base/prefs_keys.h"
 #include "battle/defender.h"
-#include "battle/prefs_keys.h"
 #include "battle/spice_up.h"
 #include "camera/camerashake.h"
 #include "platform/animation/animator.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "formations_fixture.h"
-#include "units/attack_sword.h"
 #include "units/appattacker.h"
+#include "units/attack_sword.h"
 #include "units/attacker.h"
 #include "units/formation_steps.h"
 #include "units/gbowman.h"

@@ -7,6 +7,7 @@
 #include "units/appodefendingpos.h"
 #include "units/apposworddefend.h"
 #include "units/defendinposition.h"
+#include "units/give_order.h"
 #include "units/gshieldmandefence.h"
 #include "units/isanyonemoving.h"
 #include "units/organisedattackbow.h"

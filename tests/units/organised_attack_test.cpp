@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/tags.h"
+#include "base/tags.h"
 #include "formations_fixture.h"
 #include "platform/animation/animator.h"
 #include "units/attack_sword.h"

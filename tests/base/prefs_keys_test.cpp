@@ -1,8 +1,8 @@
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 #include "platform/persistence/kv_store.h"
 
 namespace {

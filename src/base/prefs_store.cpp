@@ -1,4 +1,4 @@
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 
 #include "platform/persistence/kv_store.h"
 

@@ -1,12 +1,14 @@
 #pragma once
 // What the match manager and the enemy commander switch on a unit when the order
-// changes. Each fighting behaviour derives from the base of its role:
+// changes, and what the battle reads of a unit, as roles that the fighting folders
+// implement. Each fighting behaviour derives from the base of its role:
 //   AttackSword     : PlayerMeleeAttack      Appoattacksword : EnemyMeleeAttack
 //   Attacker        : PlayerBowAttack        appattacker     : EnemyBowAttack
 //   gbowman         : PlayerBowShot          bowman          : EnemyBowShot
 // and the formation controllers on the match manager object derive from
-// DefenceFormation (Defendinposition, sworddefence, Gshieldmandefence) or
-// OrganisedAttackFormation (Organisedattackbow, Organisedattackshield).
+// DefenceFormation (Defendinposition, sworddefence, Gshieldmandefence),
+// OrganisedAttackFormation (Organisedattackbow, Organisedattackshield) or
+// EnemyDefenceFormation (Appodefendingpos, Apposworddefend, shieldmanDefnece).
 // The switches find them with GameObject::get<Role>() on the unit root.
 #include "platform/core/component.h"
 
@@ -29,5 +31,14 @@ class EnemyBowShot : public eng::Behaviour {};
 
 class DefenceFormation : public eng::Behaviour {};
 class OrganisedAttackFormation : public eng::Behaviour {};
+// The enemy commander holds or releases the enemy's ranks through these.
+class EnemyDefenceFormation : public eng::Behaviour {};
+
+// The speed source on every fighter's root (Centralespeed): a health component
+// finds its unit's root by it.
+class UnitSpeedSource : public eng::Behaviour {
+ public:
+  virtual float GetSpeed() const = 0;
+};
 
 }  // namespace sl

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/prefs_store.h"
+#include "base/prefs_store.h"
 
 namespace sl {
 

@@ -1,4 +1,4 @@
-#include "battle/prefs_keys.h"
+#include "base/prefs_keys.h"
 
 #include <charconv>
 #include <cstring>

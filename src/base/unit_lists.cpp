@@ -1,4 +1,4 @@
-#include "battle/unit_lists.h"
+#include "base/unit_lists.h"
 
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string_view>
 
 namespace sl::tags {
@@ -27,5 +26,13 @@ inline constexpr std::string_view kElectricLines = "ElectricLines";
 inline constexpr std::string_view kCoinsPanel = "Coins";
 inline constexpr std::string_view kEnergyPanel = "Energy";
 inline constexpr std::string_view kGemsPanel = "Gems";
+
+// The two persistent covers.
+inline constexpr std::string_view kSimpleTransition = "simple transition";
+inline constexpr std::string_view kTransitionCloud = "Transition cloud";
+inline constexpr std::string_view kMusicPlayer = "music player";
+// Level buttons of the map whose level is playable.
+inline constexpr std::string_view kUnlocked = "Unlocked";
+inline constexpr std::string_view kStoryChart = "Story Chart";
 
 }  // namespace sl::tags
