@@ -9,6 +9,7 @@ bool GameSession::open(const AppOptions& options, std::string& error, const eng:
   eng::OpenResult r = eng::KvStore::open(dir, store_options);
   if (!r.ok()) {
     error = r.message;
+    locked_out_ = r.error == eng::OpenResult::Error::Locked;
     return false;
   }
   store_ = std::move(r.store);

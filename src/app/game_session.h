@@ -29,6 +29,8 @@ class GameSession {
   // Set when a save was moved aside or cannot be written: shown to the player once.
   const std::string& notice() const { return notice_; }
   eng::NoticeBoard& notices() { return notices_; }
+  // After a failed open: another game holds the data folder.
+  bool locked_out() const { return locked_out_; }
 
  private:
   void wire(uint64_t seed);
@@ -42,6 +44,7 @@ class GameSession {
   std::unique_ptr<eng::World> world_;
   std::string notice_;
   std::vector<std::string> warnings_;
+  bool locked_out_ = false;
 };
 
 }  // namespace sl

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!session.open(options, error)) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
-    return 1;
+    return session.locked_out() ? 3 : 1;  // as `siegeline prefs` answers
   }
   if (options.mode == sl::AppOptions::Mode::Headless)
     return options.screenshot.empty() ? sl::RunHeadless(session, options) : sl::RunScreenshot(session, options);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/persistence/kv_store.h"
 #include "platform/persistence/temp_dir.h"
 
 namespace {
@@ -45,6 +46,17 @@ TEST(Options, AScriptThatIsAFolderIsRefused) {
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(Options, AGameOnAFolderInUseStopsWithCode3) {
+  TempDir dir;
+  eng::OpenResult running = eng::KvStore::open(dir.path());
+  ASSERT_TRUE(running.ok());
+  const std::string cmd =
+      std::string(SIEGELINE_BINARY) + " --headless --seconds 0 --data-dir " + dir.path().string() + " 2>/dev/null";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
 }
 
 }  // namespace
