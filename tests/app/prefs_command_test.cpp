@@ -141,6 +141,15 @@ TEST_F(PrefsCommandTest, ADamagedFileIsReportedAndLeftWhereItIs) {
   EXPECT_EQ(store_test::FilesWith(dir.path(), ".db.").size(), 0u);
 }
 
+TEST_F(PrefsCommandTest, ReadingBesideALogWithoutItsDatabaseLeavesItAndSaysSo) {
+  store_test::WriteFile(dir.path() / "prefs.db-wal", "the newest commits");
+  const Outcome r = Prefs({"list"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("has no database"), std::string::npos) << r.err;
+  EXPECT_EQ(store_test::ReadFile(dir.path() / "prefs.db-wal"), "the newest commits");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db"));
+}
+
 TEST_F(PrefsCommandTest, ReadingAFolderWithNoStoreCreatesNothing) {
   const std::filesystem::path none = dir.path() / "none";
   std::ostringstream out, err;

@@ -73,6 +73,10 @@ struct OpenOptions {
 // Writes mark keys dirty and commit() writes them behind, one transaction per
 // frame, into prefs.db (SQLite, WAL) in the data folder. The data folder is
 // locked for the store's lifetime so two games never write the same file.
+// Open keeps every row it can read; a row it cannot read stays in the file as it
+// is and reads as missing. A file that is not a database, fails its check or
+// holds another program's tables is kept aside with its log, never deleted. A
+// folder that cannot be written (or a full disk) opens for reading only.
 class KvStore {
  public:
   static constexpr std::string_view kDbFileName = "prefs.db";

@@ -157,7 +157,11 @@ struct KvStoreOpener {
   // skips the log, and the player is told that its newest saves were not read.
   Attempt run_read_only() {
     std::error_code ec;
-    if (!fs::exists(s.db_path_, ec)) return {};  // nothing saved yet
+    if (!fs::exists(s.db_path_, ec)) {  // nothing saved yet, unless a stray log says otherwise
+      if (store_files::has_content(path() + "-wal"))
+        warnings.push_back(path() + "-wal has no database beside it; it is left as it is");
+      return {};
+    }
     if (store_files::plainly_not_a_database(s.db_path_)) return {Outcome::Corrupt, path() + " is not a database"};
     Attempt a = open_read_only("mode=ro");
     if (a.outcome == Outcome::Failed) {
