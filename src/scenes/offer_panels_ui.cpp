@@ -256,9 +256,10 @@ OfferPanels BuildBattleOfferPanels(eng::World& w, ObjectHandle manager, GameObje
   w.create("reward marks").add<mapRewards>();
   GameObject& offers = w.create("offers");
   auto boosts = std::make_shared<BoostOpener>();
-  auto closePanel = [&w, manager, boosts](ObjectHandle panel) {
+  // Weak: the boost's start closes the panel through this, and must not own itself.
+  auto closePanel = [&w, manager, weak = std::weak_ptr<BoostOpener>(boosts)](ObjectHandle panel) {
     ShowOfferPanel(w, panel, false);
-    boosts->opener.clear();
+    if (auto b = weak.lock()) b->opener.clear();
     if (auto* m = On<ScroptsManager>(w, manager)) m->resume();
   };
   OfferPanels out = Build(w, offers, true, closePanel, boosts);
