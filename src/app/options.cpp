@@ -21,7 +21,7 @@ std::string UsageText() {
   return "usage: siegeline [--headless] [--scene N] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE.png]\n"
          "       siegeline prefs list | get KEY | set KEY int|float|string VALUE [--data-dir DIR]\n"
-         "       siegeline sim [--bot idle|greedy|random] [--level N] [--difficulty D] [--mode normal|insane] "
+         "       siegeline sim [--bot idle|greedy|random] [--level N] [--difficulty D] [--mode normal|insane] [--powers on|off] "
          "[--seed N] [--runs N]\n";
 }
 

@@ -16,6 +16,8 @@
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
 #include "platform/animation/animator.h"
+#include "powers/fireball.h"
+#include "powers/power_tags.h"
 #include "scenes/level_table.h"
 
 namespace sl {
@@ -55,6 +57,27 @@ struct SideCount {
   int lost() const { return deployed() - alive; }
 };
 
+// The powers the player used: each dragon, each thrown ball, each spent charge.
+struct PowerTally {
+  std::unordered_set<uint64_t> dragons, throws;
+  int charges = 0;
+  int stored[5] = {-1, -1, -1, -1, -1};
+
+  void Scan(const eng::World& w, const PrefsStore& prefs) {
+    if (const eng::GameObject* d = w.find_with_tag(tags::kDragon)) dragons.insert(Key(d->handle()));
+    if (const auto* ball = w.find_first<Fireball>(); ball && ball->thrown()) throws.insert(Key(ball->object().handle()));
+    const std::string_view counted[] = {keys::kArrowRain, keys::kSwordLegion, keys::kBowsLegion, keys::kShieldsLegion,
+                                      keys::kMixteLegion};
+    for (int i = 0; i < 5; ++i) {
+      int now = prefs.GetInt(counted[i]);
+      if (stored[i] > now) charges += stored[i] - now;
+      stored[i] = now;
+    }
+  }
+  int used() const { return int(dragons.size() + throws.size()) + charges; }
+  static uint64_t Key(eng::ObjectHandle h) { return (uint64_t(h.index) << 32) | h.generation; }
+};
+
 }  // namespace
 
 bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
@@ -87,6 +110,9 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
     } else if (a == "--runs") {
       if (!ParseWholeNumber(v, n) || n < 1 || n > 100000) return fail("--runs needs a count from 1");
       o.runs = int(n);
+    } else if (a == "--powers") {
+      if (v != "on" && v != "off") return fail("--powers is on or off");
+      o.powers = v == "on";
     } else if (a == "--limit") {
       if (!ParseWholeNumber(v, n) || n < 1 || n > 36000) return fail("--limit needs battle seconds from 1");
       o.limit = double(n);
@@ -111,15 +137,22 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
   prefs.SetFloat(keys::kDifficulty, DifficultyValue(o.difficulty));
   prefs.SetInt(keys::kMaxEnergy, 24);
   prefs.SetInt(keys::kEnergy, 24);
-  SimBot bot(BotKind(o.bot), seed * 0x9E3779B97F4A7C15ull + uint64_t(level));
+  SimBot bot(BotKind(o.bot), seed * 0x9E3779B97F4A7C15ull + uint64_t(level), o.powers);
   if (o.bot == "random") {
     prefs.SetInt(keys::kDoubleTime, 2);
     prefs.SetInt(keys::kDoubleResources, 2);
+    if (o.powers) {
+      // A charge of every stored power, and a second rain.
+      prefs.SetInt(keys::kArrowRain, 2);
+      for (std::string_view legion : {keys::kSwordLegion, keys::kBowsLegion, keys::kShieldsLegion, keys::kMixteLegion})
+        prefs.SetInt(legion, 1);
+    }
   }
   w.load_scene_now(level);
 
   SimResult r;
   SideCount player, enemy;
+  PowerTally powers;
   const float step = eng::Time::kFixedStep;
   // The clock's object: a retry builds a new one, and the battle starts over.
   eng::ObjectHandle clock_object;
@@ -138,6 +171,7 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
     }
     player.Scan(w, {tags::kSwordman, tags::kBowman, tags::kGShieldman});
     enemy.Scan(w, {tags::kAppoSwordman, tags::kAppoBowman, tags::kBShieldman});
+    powers.Scan(w, prefs);
     r.battleTime = clock ? clock->timer : 0;
     const auto* enemyTower = w.find_first<Destroytower>();
     const auto* playerTower = w.find_first<Gtower>();
@@ -150,6 +184,7 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
   r.playerLost = player.lost();
   r.enemyDeployed = enemy.deployed();
   r.enemyLost = enemy.lost();
+  r.powersUsed = powers.used();
   if (o.bot == "random" && r.result != "left") {
     long epilogue = long(kEpilogueSeconds / double(step));
     for (long i = 0; i < epilogue && w.active_scene() == level; ++i) {
@@ -164,12 +199,14 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
 std::string SimLine(const SimOptions& o, int level, uint64_t seed, const SimResult& r) {
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "{\"bot\":\"%s\",\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\",\"seed\":%llu,\"result\":\"%s\","
+                "{\"bot\":\"%s\",\"powers\":\"%s\",\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\","
+                "\"seed\":%llu,\"result\":\"%s\","
                 "\"battle_time_s\":%.0f,\"frames\":%ld,\"player_deployed\":%d,\"player_lost\":%d,"
-                "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"limit_s\":%.0f}",
-                o.bot.c_str(), level, o.difficulty.c_str(), o.mode.c_str(), static_cast<unsigned long long>(seed),
+                "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"powers_used\":%d,\"limit_s\":%.0f}",
+                o.bot.c_str(), o.powers ? "on" : "off", level, o.difficulty.c_str(), o.mode.c_str(),
+                static_cast<unsigned long long>(seed),
                 r.result.c_str(), double(r.battleTime), r.frames, r.playerDeployed, r.playerLost, r.enemyDeployed,
-                r.enemyLost, o.limit);
+                r.enemyLost, r.powersUsed, o.limit);
   return buf;
 }
 

@@ -16,6 +16,7 @@ struct SimOptions {
   uint64_t seed = 1;
   int runs = 1;
   double limit = 600;  // battle seconds before a timeout
+  bool powers = true;  // the bots use the special powers
 };
 
 struct SimResult {
@@ -24,6 +25,7 @@ struct SimResult {
   long frames = 0;
   int playerDeployed = 0, playerLost = 0;
   int enemyDeployed = 0, enemyLost = 0;
+  int powersUsed = 0;  // dragons, thrown fireballs and spent charges
   double wallSeconds = 0;
 };
 

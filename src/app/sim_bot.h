@@ -16,7 +16,9 @@ namespace sl {
 class SimBot {
  public:
   enum class Kind { Idle, Greedy, Random };
-  SimBot(Kind kind, uint64_t seed) : kind_(kind), random_(seed) {}
+  // With `powers`, the greedy bot sends the dragon and throws the fireball at the
+  // densest enemy group when it can pay; the random bot presses every power too.
+  SimBot(Kind kind, uint64_t seed, bool powers = false) : kind_(kind), random_(seed), powers_(powers) {}
 
   // Sets this frame's input; call before each frame.
   void Act(eng::World& world);
@@ -25,6 +27,8 @@ class SimBot {
 
  private:
   void Greedy(eng::World& world);
+  // A power pressed this frame (or the ball held for a better aim): true.
+  bool GreedyPowers(eng::World& world);
   void Random(eng::World& world);
   bool TapColumn(eng::World& world, float spread);
   void Press(eng::World& world, eng::Vec2 pixels);
@@ -32,7 +36,9 @@ class SimBot {
 
   Kind kind_;
   std::mt19937_64 random_;
+  bool powers_ = false;
   bool lifting_ = false;
+  int aimingFrames_ = 0;
   std::string pendingKind_;  // a unit button tapped; the column comes next
 };
 

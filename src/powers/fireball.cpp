@@ -32,7 +32,10 @@ void Fireball::Update() {
 }
 
 void Fireball::FaceAim() {
-  if (eng::GameObject* arrow = world().get(aimerController)) transform().set_rotation(arrow->transform().rotation());
+  // By its angle: the arrow is the ball's child, and copying its rotation product
+  // back each frame would let rounding grow without bound.
+  if (eng::GameObject* arrow = world().get(aimerController))
+    transform().set_rotation(eng::Quat::from_euler_z(arrow->transform().rotation().euler_z()));
 }
 
 void Fireball::SetShooterFlags(bool shot, bool gathering, bool holding) {

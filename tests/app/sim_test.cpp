@@ -32,6 +32,21 @@ TEST(Sim, IdlePlayerFieldsNothingAndTheLimitEndsTheBattle) {
   EXPECT_LT(r.frames, 21 * 60);
 }
 
+TEST(Sim, BotsUseThePowersOnlyWhenAllowed) {
+  sl::SimOptions o;
+  o.limit = 60;
+  for (const char* bot : {"greedy", "random"}) {
+    o.bot = bot;
+    o.powers = true;
+    sl::SimResult with = sl::SimulateBattle(o, 4, 3);
+    EXPECT_GT(with.powersUsed, 0) << bot;
+    o.powers = false;
+    sl::SimResult without = sl::SimulateBattle(o, 4, 3);
+    EXPECT_EQ(without.powersUsed, 0) << bot;
+    EXPECT_NE(sl::SimLine(o, 4, 3, without).find("\"powers\":\"off\""), std::string::npos);
+  }
+}
+
 TEST(Sim, ArgumentsAndOutput) {
   struct Case {
     std::vector<std::string> args;
@@ -46,6 +61,8 @@ TEST(Sim, ArgumentsAndOutput) {
       {{"--runs", "0"}, false},
       {{"--seed"}, false},
       {{"--speed", "2"}, false},
+      {{"--powers", "off"}, true},
+      {{"--powers", "yes"}, false},
   };
   for (const Case& c : cases) {
     sl::SimOptions o;

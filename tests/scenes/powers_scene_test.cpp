@@ -55,6 +55,17 @@ TEST_F(PowersScene, TheBallRestsExactlyInTheHandAndHitsWhatItIsAimedAt) {
   eng::GameObject* hero = w->find_with_tag("avatar");
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->get<eng::Animator>()->GetBool("holding"));
+  // Held a long while, also paused (no physics step to set it right), at every
+  // aim of the sweep, the ball keeps a sound heading.
+  for (int i = 0; i < 40; ++i) {
+    w->set_time_scale(1);
+    seconds(0.05);
+    w->set_time_scale(0);
+    seconds(0.5);
+    eng::Quat q = ball->transform().rotation();
+    ASSERT_NEAR(q.z * q.z + q.w * q.w, 1, 1e-4) << "aim " << i;
+  }
+  w->set_time_scale(1);
   // An enemy where the sight stands now.
   eng::GameObject* sight = w->find_with_tag("aimer");
   eng::Vec3 at = sight->transform().position();
