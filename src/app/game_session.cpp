@@ -36,6 +36,9 @@ void GameSession::wire(uint64_t seed) {
   w.provide<eng::HttpClient>(http_.get());
   w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
   w.provide<eng::NoticeBoard>(&notices_);
+  leaderboards_ = std::make_unique<eng::LocalLeaderboardService>(store_->database());
+  w.provide<eng::LeaderboardService>(leaderboards_.get());
+  w.provide<eng::BrowserOpener>(&browser_);
   eng::KvStore* store = store_.get();
   // The frame's changed keys go to disk in one transaction; the log is folded in
   // at scene loads, where a short hitch does not show.

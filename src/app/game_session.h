@@ -9,7 +9,9 @@
 #include "platform/services/curl_http_client.h"
 #include "platform/persistence/save_monitor.h"
 #include "platform/ui/notice_board.h"
+#include "platform/services/browser_opener.h"
 #include "platform/services/local_advert_service.h"
+#include "platform/services/local_leaderboard_service.h"
 
 namespace sl {
 
@@ -24,6 +26,8 @@ class GameSession {
   void open_in_memory(uint64_t seed);
 
   eng::World& world() { return *world_; }
+  eng::LocalLeaderboardService& leaderboards() { return *leaderboards_; }
+  eng::RecordingBrowserOpener& browser() { return browser_; }
   PrefsStore& prefs() { return *prefs_; }
   eng::KvStore& store() { return *store_; }
   // Set when a save was moved aside or cannot be written: shown to the player once.
@@ -41,6 +45,9 @@ class GameSession {
   // Before the world: its objects stop listening to the adverts as it goes.
   std::unique_ptr<eng::LocalAdvertService> adverts_;
   std::unique_ptr<eng::CurlHttpClient> http_;
+  std::unique_ptr<eng::LocalLeaderboardService> leaderboards_;
+  // The window program puts the system's opener in front of this one.
+  eng::RecordingBrowserOpener browser_;
   std::unique_ptr<eng::World> world_;
   std::string notice_;
   std::vector<std::string> warnings_;

@@ -9,6 +9,7 @@
 #include "platform/audio/world_audio.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/renderer.h"
+#include "platform/services/browser_opener.h"
 
 namespace sl {
 
@@ -44,6 +45,9 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   std::fprintf(stderr, "siegeline: drawing with %s%s\n", renderer->driver_name().c_str(),
                renderer->vsync() ? " (vsync)" : "");
   eng::WorldAudio audio(world, MakeGameClips());
+  // Only the window program asks the real browser.
+  eng::SystemBrowserOpener browser;
+  world.provide<eng::BrowserOpener>(&browser);
   eng::SdlInput input;
   input.attach(renderer->sdl_window(), renderer->sdl_renderer());
   world.read_input = [&](eng::World& w) {
@@ -73,6 +77,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     last = now;
   }
   world.read_input = nullptr;
+  world.provide<eng::BrowserOpener>(&session.browser());
   renderer->detach(world);
   return 0;
 }

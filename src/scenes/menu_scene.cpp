@@ -19,9 +19,11 @@
 #include "platform/render/camera.h"
 #include "scenes/daily_reward_panel.h"
 #include "scenes/menu_panels.h"
+#include "scenes/scores_window.h"
 #include "scenes/sound_controls.h"
 #include "scenes/transition_templates.h"
 #include "scenes/ui_build.h"
+#include "scores/bets_scores.h"
 
 namespace sl {
 
@@ -126,9 +128,9 @@ void BuildMenuScene(eng::World& w) {
   ui::TextButton(main, "credits", "Credits", {0.5f, 0}, {440, 110}, {0, 310}, menu([](OpenAndClose& m) { m.Credits(); }));
   ui::TextButton(main, "quit", "Quit", {0.5f, 0}, {440, 110}, {0, 440}, menu([](OpenAndClose& m) { m.Quit(); }));
   AddDailyRewardPanel(w, main);
-  // Best times and leaderboards are still to come.
+  // Best times and leaderboards.
   ui::IconButton(stick, "leaderboards", "ui/icons/star.svg", {1, 0}, {120, 120}, {0, 0},
-                 menu([](OpenAndClose& m) { m.Soon(); }));
+                 menu([&w](OpenAndClose&) { OpenScores(w); }));
 
   // The choice of campaign: normal and insane, each with its progress.
   auto card = [&](const std::string& name, const std::string& title, const std::string& text, float x,
@@ -264,6 +266,8 @@ void BuildMenuScene(eng::World& w) {
   }
   (void)story;
 
+  ObjectHandle scores = ScoresWindow(canvas, main.handle()).get<BetsScores>()->bestScores;
+
   // The back key: the open panel closes to its screen; the menu itself is the root.
   back.panels = {
       {chart_handle, [&w, ch] { if (auto* s = On<StoruAndElse>(w, ch)) s->DeactivateStoryChart(); }},
@@ -271,6 +275,7 @@ void BuildMenuScene(eng::World& w) {
       {oc.credits, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->CloseCredits(); }},
       {oc.options, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->CloseOptions(); }},
       {oc.soon, [&w, soon_handle] { if (auto* s = On<SwipeMenu>(w, soon_handle)) s->CloseCanvas(); }},
+      {scores, [&w] { CloseScores(w); }},
       {oc.mode, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->Main(); }},
       {oc.quest, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->Main(); }},
   };

@@ -133,6 +133,10 @@ class KvStore {
     return out;
   }
   const std::filesystem::path& db_path() const { return db_path_; }
+  // The open database, for services that keep tables of their own in the same
+  // file (the local leaderboards); null for a store in memory. A second connection
+  // would checkpoint a log this store chose not to read.
+  sqlite3* database() const { return db_; }
   // Transactions written since open; for tests and tools.
   std::uint64_t transactions() const { return transactions_; }
   const std::string& last_error() const { return last_error_; }

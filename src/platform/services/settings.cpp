@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
+#include "platform/services/browser_opener.h"
 #include "platform/services/http_client.h"
 
 namespace eng {
@@ -37,6 +39,17 @@ void ReadAddress(const EnvReader& env, const char* name, std::string& out) {
   if (s.empty() || (printable && IsWebAddress(s))) out = s;
 }
 
+// A board's id: letters, digits, '_', '-' and '.', at most 64 of them.
+void ReadBoard(const EnvReader& env, const char* name, std::string& out) {
+  const char* v = env(name);
+  if (!v) return;
+  std::string_view s(v);
+  bool fits = !s.empty() && s.size() <= 64 && std::all_of(s.begin(), s.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
+  if (fits) out = std::string(s);
+}
+
 }  // namespace
 
 ServiceSettings LoadServiceSettings(const EnvReader& env) {
@@ -46,6 +59,12 @@ ServiceSettings LoadServiceSettings(const EnvReader& env) {
   ReadFlag(env, "SIEGELINE_ADVERT_TARGET_PLAY_STORE", s.advertTargetPlayStore);
   ReadFlag(env, "SIEGELINE_ADVERT_TEST_MODE", s.advertTestMode);
   ReadAddress(env, "SIEGELINE_TIME_SERVICE_URL", s.timeServiceUrl);
+  ReadBoard(env, "SIEGELINE_LEADERBOARD_NORMAL_ID", s.leaderboardNormalId);
+  ReadBoard(env, "SIEGELINE_LEADERBOARD_INSANE_ID", s.leaderboardInsaneId);
+  // A page address must be openable; an empty one would leave its button with nothing to open.
+  for (auto [var, field] : {std::pair{"SIEGELINE_FACEBOOK_PAGE_URL", &s.facebookPageUrl},
+                            std::pair{"SIEGELINE_YOUTUBE_PAGE_URL", &s.youtubePageUrl}})
+    if (const char* v = env(var); v && IsOpenableAddress(v)) *field = v;
   return s;
 }
 

@@ -15,6 +15,12 @@ struct ServiceSettings {
   // The daily reward's time service, answering "YYYY-MM-DD/HH:MM:SS"; empty asks
   // nothing (no refill after the first). Only http and https addresses are taken.
   std::string timeServiceUrl;  // SIEGELINE_TIME_SERVICE_URL
+  // The two best-time leaderboards of the game-services client.
+  std::string leaderboardNormalId = "siegeline_normal_total";  // SIEGELINE_LEADERBOARD_NORMAL_ID
+  std::string leaderboardInsaneId = "siegeline_insane_total";  // SIEGELINE_LEADERBOARD_INSANE_ID
+  // The maker's pages behind the menu's social buttons: absolute http or https only.
+  std::string facebookPageUrl = "https://www.facebook.com/siegeline.game";  // SIEGELINE_FACEBOOK_PAGE_URL
+  std::string youtubePageUrl = "https://www.youtube.com/@siegeline.game";   // SIEGELINE_YOUTUBE_PAGE_URL
 };
 
 using EnvReader = std::function<const char*(const char*)>;

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Asks the system browser to show a page. Only absolute http and https
+// addresses are opened; anything else is refused.
+class BrowserOpener {
+ public:
+  virtual ~BrowserOpener() = default;
+  // False when the address was refused or the browser could not be asked.
+  virtual bool Open(const std::string& url) = 0;
+};
+
+// An absolute http or https address with a host and nothing that a shell or
+// an opener could read as more than one word (no spaces, no control characters).
+bool IsOpenableAddress(const std::string& url);
+
+// The window program's opener: `xdg-open` started with an argument list, never
+// through a shell; the game does not wait for it.
+class SystemBrowserOpener : public BrowserOpener {
+ public:
+  bool Open(const std::string& url) override;
+};
+
+// For headless runs, scripts and tests: lists the addresses it was asked to open.
+class RecordingBrowserOpener : public BrowserOpener {
+ public:
+  bool Open(const std::string& url) override;
+  const std::vector<std::string>& opened() const { return opened_; }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+}  // namespace eng

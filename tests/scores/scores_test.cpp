@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/game_session.h"
+#include "battle/prefs_keys.h"
+#include "battle/prefs_store.h"
+#include "platform/core/world.h"
+#include "platform/persistence/kv_store.h"
+#include "platform/services/browser_opener.h"
+#include "platform/services/local_leaderboard_service.h"
+#include "platform/services/settings.h"
+#include "platform/ui/label.h"
+#include "scores/bets_scores.h"
+#include "scores/leaderboard_services.h"
+#include "scores/social_network.h"
+
+namespace {
+
+using namespace sl;
+
+struct ScoresWorld : ::testing::Test {
+  GameSession session;
+  eng::World* w = nullptr;
+  ScoresWorld() {
+    session.open_in_memory(1);
+    w = &session.world();
+    w->echo_log = false;
+  }
+  PrefsStore& prefs() { return session.prefs(); }
+  // A board with one label per level and the two totals; started by one frame.
+  BetsScores& Board() {
+    eng::GameObject& o = w->create("board");
+    o.add<LeaderboardServices>();
+    auto& b = o.add<BetsScores>();
+    auto label = [&](const char* name) {
+      eng::GameObject& l = w->create(name, &o);
+      l.add<eng::Label>();
+      return l.handle();
+    };
+    b.nor = label("nor");
+    b.ins = label("ins");
+    for (int i = 0; i < BetsScores::kLevels; ++i) {
+      b.txtsNormal.push_back(label("n"));
+      b.txtsInsane.push_back(label("i"));
+    }
+    w->frame();
+    return b;
+  }
+  std::string Text(eng::ObjectHandle h) { return w->get(h)->get<eng::Label>()->text; }
+  const std::string& normal_board() { return eng::Settings().leaderboardNormalId; }
+  const std::string& insane_board() { return eng::Settings().leaderboardInsaneId; }
+};
+
+TEST_F(ScoresWorld, NoRecordsShowZerosAndSubmitNothing) {
+  BetsScores& b = Board();
+  EXPECT_EQ(Text(b.nor), "00 : 00 : 00");
+  EXPECT_EQ(Text(b.ins), "00 : 00 : 00");
+  EXPECT_EQ(Text(b.txtsNormal[4]), "00 : 00");
+  EXPECT_EQ(session.leaderboards().Submissions(normal_board()), 0);
+  EXPECT_EQ(session.leaderboards().Submissions(insane_board()), 0);
+}
+
+TEST_F(ScoresWorld, AModeIsSubmittedOnceItsLastLevelHasARecord) {
+  prefs().SetFloat("ThisLevelTime13", 3725.5f);
+  prefs().SetFloat("ThisLevelTime2insane", 125);
+  prefs().SetFloat("ThisLevelTime3insane", 3700);
+  BetsScores& b = Board();
+  EXPECT_EQ(Text(b.nor), "01 : 02 : 05");
+  EXPECT_EQ(Text(b.txtsNormal[12]), "02 : 05");
+  EXPECT_EQ(Text(b.txtsInsane[1]), "02 : 05");
+  EXPECT_EQ(Text(b.txtsInsane[2]), "01 : 40") << "the hour is dropped";
+  EXPECT_EQ(session.leaderboards().Best(normal_board()), 3726);
+  EXPECT_EQ(session.leaderboards().Submissions(insane_board()), 0) << "no insane record on level 13";
+}
+
+TEST(Scores, TotalsBecomeScoresHalfToEvenAndOnlyWhenTheyFit) {
+  struct Case {
+    float seconds;
+    std::optional<int> want;
+  } cases[] = {{3725.5f, 3726},
+               {3724.5f, 3724},
+               {0, 0},
+               {3e9f, std::nullopt},
+               {std::numeric_limits<float>::infinity(), std::nullopt},
+               {std::numeric_limits<float>::quiet_NaN(), std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ScoreOf(c.seconds), c.want) << c.seconds;
+}
+
+TEST_F(ScoresWorld, OneLeaderboardLinkForTheRunAndNoneOnceItGoes) {
+  eng::GameObject& first = w->create("first");
+  auto& link = first.add<LeaderboardServices>();
+  w->frame();
+  EXPECT_EQ(LeaderboardServices::instance, &link);
+  EXPECT_TRUE(first.persistent());
+  eng::GameObject& second = w->create("second");
+  second.add<LeaderboardServices>();
+  const eng::ObjectHandle copy = second.handle();
+  w->frame();
+  EXPECT_EQ(w->get(copy), nullptr) << "the later copy removes itself";
+  EXPECT_EQ(LeaderboardServices::instance, &link);
+  w->destroy(first);
+  w->frame();
+  EXPECT_EQ(LeaderboardServices::instance, nullptr);
+}
+
+TEST(Leaderboards, EveryScoreIsKeptAndTheLowestIsBestAfterARestart) {
+  const auto dir = std::filesystem::temp_directory_path() / "siegeline_leaderboard_test";
+  std::filesystem::remove_all(dir);
+  {
+    eng::OpenResult r = eng::KvStore::open(dir);
+    ASSERT_TRUE(r.ok()) << r.message;
+    eng::LocalLeaderboardService boards(r.store->database());
+    ASSERT_TRUE(boards.on_disk());
+    boards.SubmitScore("normal", 900);
+    boards.SubmitScore("normal", 700);
+    boards.SubmitScore("normal", 800);
+    boards.SubmitScore("insane", 50);
+  }
+  eng::OpenResult r = eng::KvStore::open(dir);
+  ASSERT_TRUE(r.ok()) << r.message << " (the store still opens with the scores beside it)";
+  eng::LocalLeaderboardService boards(r.store->database());
+  EXPECT_EQ(boards.Best("normal"), 700);
+  EXPECT_EQ(boards.Submissions("normal"), 3);
+  EXPECT_EQ(boards.Best("insane"), 50);
+  EXPECT_EQ(boards.Best("other"), std::nullopt);
+  r.store.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Browser, OnlyAbsoluteWebAddressesAreOpened) {
+  struct Case {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://www.youtube.com/@maker", true},
+               {"http://example.org/page?x=1", true},
+               {"ftp://example.org", false},
+               {"file:///etc/passwd", false},
+               {"https://", false},
+               {"https:///path", false},
+               {"https://example.org/a b", false},
+               {"https://example.org/\n--help", false},
+               {"-https://example.org", false},
+               {"javascript:alert(1)", false}};
+  eng::RecordingBrowserOpener opener;
+  for (const Case& c : cases) EXPECT_EQ(opener.Open(c.url), c.opens) << c.url;
+  EXPECT_EQ(opener.opened().size(), 2u);
+}
+
+TEST_F(ScoresWorld, SocialLinksOpenTheConfiguredPages) {
+  auto& social = w->create("social").add<SocialNetwork>();
+  social.OpenFacebook();
+  social.OpenYoutube();
+  ASSERT_EQ(session.browser().opened().size(), 2u);
+  EXPECT_EQ(session.browser().opened()[0], eng::Settings().facebookPageUrl);
+  EXPECT_EQ(session.browser().opened()[1], eng::Settings().youtubePageUrl);
+}
+
+TEST(Settings, BoardsAndPagesComeFromTheEnvironmentWhenTheyAreSound) {
+  auto env = [](std::map<std::string, std::string> vars) {
+    return [vars](const char* name) -> const char* {
+      auto it = vars.find(name);
+      return it == vars.end() ? nullptr : it->second.c_str();
+    };
+  };
+  const eng::ServiceSettings defaults;
+  eng::ServiceSettings s = eng::LoadServiceSettings(env({{"SIEGELINE_LEADERBOARD_NORMAL_ID", "board.normal-2"},
+                                                         {"SIEGELINE_LEADERBOARD_INSANE_ID", "bad id; rm"},
+                                                         {"SIEGELINE_FACEBOOK_PAGE_URL", "https://facebook.com/x"},
+                                                         {"SIEGELINE_YOUTUBE_PAGE_URL", "file:///etc/passwd"}}));
+  EXPECT_EQ(s.leaderboardNormalId, "board.normal-2");
+  EXPECT_EQ(s.leaderboardInsaneId, defaults.leaderboardInsaneId);
+  EXPECT_EQ(s.facebookPageUrl, "https://facebook.com/x");
+  EXPECT_EQ(s.youtubePageUrl, defaults.youtubePageUrl);
+}
+
+}  // namespace
