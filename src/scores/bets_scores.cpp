@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/hud_text.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/hud_text.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "battle/span.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 #include "scores/board_best.h"
 
-#include "battle/hud_text.h"
+#include "base/hud_text.h"
 #include "battle/span.h"
 #include "platform/core/world.h"
 #include "platform/services/leaderboard_service.h"

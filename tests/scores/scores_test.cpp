@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "battle/prefs_keys.h"
-#include "battle/prefs_store.h"
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/services/browser_opener.h"
