@@ -11,8 +11,11 @@ void Opentheshop::Start() {
   coins = FindPanel(world(), tags::kCoinsPanel);
   energy = FindPanel(world(), tags::kEnergyPanel);
   gems = FindPanel(world(), tags::kGemsPanel);
-  shop = FindPanel(world(), "Shop");
-  shopAnimator = shop;
+  // A closed drawer cannot be found by its tag: keep the one the scene gave.
+  if (eng::ObjectHandle found = FindPanel(world(), "Shop"); world().get(found)) {
+    shop = found;
+    shopAnimator = found;
+  }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "economy/time_manager.h"
 
+#include <functional>
+
 #include "platform/core/world.h"
 #include "platform/services/http_client.h"
 #include "platform/services/settings.h"
@@ -53,7 +55,7 @@ std::uint64_t TimeManager::RequestTime() {
 
 eng::Sequence TimeManager::getTime() {
   std::uint64_t n = RequestTime();
-  co_await eng::WaitUntil([this, n] { return Ended(n); });
+  co_await eng::WaitUntil(std::bind(&TimeManager::Ended, this, n));
 }
 
 int TimeManager::getCurrentDateNow() const {

@@ -18,6 +18,8 @@
 #include "economy/map_rewards.h"
 #include "economy/max_energy.h"
 #include "economy/offer_panels.h"
+#include "economy/opentheshop.h"
+#include "platform/animation/animator.h"
 #include "economy/purchase_manager.h"
 #include "scenes/ui_build.h"
 
@@ -88,6 +90,22 @@ Panel MakePanel(eng::World& w, const std::string& title, std::string_view tag, s
   GameObject& grid = ui::Node(win, title + " offers", {0.5f, 0.5f}, {kWindow.x - 80, 640}, {0, 10});
   canvas.SetActive(false);
   return {root.handle(), &win, &grid};
+}
+
+// Centres the last row of offers, and a single row in a lower window.
+void Fit(Panel& p) {
+  const auto& cards = p.grid->children();
+  int n = int(cards.size());
+  if (n == 0) return;
+  int last = (n - 1) % 5 + 1;
+  float shift = float(5 - last) * 132.0f;
+  for (int k = n - last; k < n; ++k)
+    if (auto* r = cards[size_t(k)]->get<eng::RectTransform>()) r->position.x += shift;
+  if (n <= 5) {
+    if (auto* r = p.window->get<eng::RectTransform>()) r->size.y -= 300;
+    for (GameObject* card : cards)
+      if (auto* r = card->get<eng::RectTransform>()) r->position.y += 150;
+  }
 }
 
 std::string Plus(int n) { return "+" + std::to_string(n); }
@@ -168,6 +186,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
              if (prefs->GetInt(key) > before && boosts->opener == name && boosts->start) boosts->start(name);
            });
   }
+  Fit(coins);
   Balance<Addcoins>(*coins.window, "coin balance", coinIcon, -140);
   Balance<GemsManger>(*coins.window, "gem balance", gemIcon, 140);
 
@@ -204,6 +223,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
     Card(*energy.grid, i++, e.name, capIcon && e.offer != &EnergyIap::Offer_6_Coins ? "ui/icons/heart.svg" : energyIcon,
          e.gives, std::to_string(e.gems), gemIcon,
          call([op = e.offer, gems = e.gems](GameObject& g) { (g.get<EnergyIap>()->*op)(gems); }));
+  Fit(energy);
   Balance<Enrgyupdate>(*energy.window, "energy balance", energyIcon, -280);
   Balance<MaxEnergy>(*energy.window, "energy cap", "ui/icons/heart.svg", 0);
   Balance<GemsManger>(*energy.window, "gem balance", gemIcon, 280);
@@ -228,6 +248,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
       Card(*gems.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), gemIcon,
            call([op = it.buy](GameObject& g) { (g.get<PurchaseManager>()->*op)(); }));
   }
+  Fit(gems);
   Balance<GemsManger>(*gems.window, "gem balance", gemIcon, 0);
   ObjectHandle roots[3] = {out.coins, out.energy, out.gems};
   for (int k = 0; k < 3; ++k)
@@ -237,6 +258,42 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
 }
 
 }  // namespace
+
+// The battle's shop drawer: a button by the boosts that slides out the ways to
+// the coin and gem panels; either pauses the battle behind its panel.
+void AddShopDrawer(eng::World& w, GameObject& hud) {
+  GameObject& drawer = ui::Canvas(w, "shop drawer", 5);
+  drawer.set_tag("Shop");
+  drawer.add<eng::Animator>();
+  GameObject& strip = ui::Node(drawer, "shop drawer strip", {1, 0}, {140, 280}, {-534, 150});
+  strip.add<eng::Panel>().border_scale = 0.6f;
+  drawer.SetActive(false);
+  GameObject& owner = w.create("shop drawer controller");
+  auto& shop = owner.add<Opentheshop>();
+  shop.canvas = drawer.handle();
+  // Found now: the drawer is inactive when the drawer's own look-up runs.
+  shop.shop = drawer.handle();
+  shop.shopAnimator = drawer.handle();
+  ObjectHandle h = owner.handle();
+  auto act = [&w, h](void (Opentheshop::*op)()) {
+    return [&w, h, op] {
+      if (auto* s = On<Opentheshop>(w, h)) (s->*op)();
+    };
+  };
+  ui::IconButton(hud, "shop", "ui/icons/coin.svg", {1, 0}, {120, 120}, {-544, 20}, act(&Opentheshop::OpenOrClose));
+  ui::IconButton(strip, "shop coins", "ui/icons/coin.svg", {0.5f, 0}, {110, 110}, {0, 20}, [&w, h] {
+    if (auto* s = On<Opentheshop>(w, h)) {
+      s->CloseShop();
+      s->opencoins();
+    }
+  });
+  ui::IconButton(strip, "shop gems", "ui/icons/gem.svg", {0.5f, 0}, {110, 110}, {0, 150}, [&w, h] {
+    if (auto* s = On<Opentheshop>(w, h)) {
+      s->CloseShop();
+      s->opengems();
+    }
+  });
+}
 
 OfferPanels BuildMenuOfferPanels(eng::World& w, GameObject& controller) {
   w.create("reward marks").add<mapRewards>();
@@ -271,6 +328,7 @@ OfferPanels BuildBattleOfferPanels(eng::World& w, ObjectHandle manager, GameObje
     if (boost == "double speed") m->SpeedUpTime();
     else m->SpeedUpResourceSysteme();
   };
+  AddShopDrawer(w, hud);
   // The boost buttons remember that they opened the coin panel for want of a charge.
   for (const char* name : {"double speed", "double income"}) {
     GameObject* button = hud.find_child(name);
