@@ -32,7 +32,6 @@ void Camerashake::Update() {
 bool Camerashake::Invoke(std::string_view operation) {
   if (operation == "SetboolTrue") Setbool(true);
   else if (operation == "SetboolFalse") Setbool(false);
-  else if (operation == "RainyDay") RainyDay();
   else return false;
   return true;
 }
