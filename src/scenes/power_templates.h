@@ -13,8 +13,10 @@ inline constexpr int kFirstFireBallCost = 6;
 inline constexpr int kFirstDragonCost = 10;
 // Units a second at hero level 0; each level takes 2 off.
 inline constexpr float kAimSpeed = 12;
-inline constexpr eng::Vec3 kAimNear{-3.2f, -4.9f, 0};
-inline constexpr eng::Vec3 kAimFar{7.5f, -4.3f, 0};
+// Along the far edge of the ground, clear of the buttons at the foot of the screen
+// and of the power column at 4:3; the throw carries on past the sight.
+inline constexpr eng::Vec3 kAimNear{-3.0f, -3.75f, 0};
+inline constexpr eng::Vec3 kAimFar{5.0f, -3.5f, 0};
 inline constexpr eng::Vec3 kHeroFeet{-5.4f, -3.62f, 0};
 inline constexpr float kRainArrowSpeed = 11;
 inline constexpr float kRainArrowDamage = 25;
