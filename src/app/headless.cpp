@@ -36,6 +36,8 @@ int RunHeadless(GameSession& session, const AppOptions& options) {
       if (installed) eng::InstallAudio(world, nullptr);
     }
   } withdraw{world, audio.has_value()};
+  // The frame's shape decides the layout, so it is set before the scene is built.
+  if (options.width > 0) world.viewport() = {options.width, options.height};
   world.load_scene_now(options.scene);
 
   long done = 0;

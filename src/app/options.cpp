@@ -17,12 +17,16 @@ bool parse_seconds(const std::string& s, double& out) {
 
 }  // namespace
 
-std::string UsageText() {
-  return "usage: siegeline [--headless] [--scene N] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE.png]\n"
-         "       siegeline prefs list | get KEY | set KEY int|float|string VALUE [--data-dir DIR]\n"
-         "       siegeline sim [--bot idle|greedy|random] [--level N] [--difficulty D] [--mode normal|insane] [--powers on|off] "
-         "[--seed N] [--runs N]\n";
+bool ParseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!ParseWholeNumber(std::string_view(text).substr(0, x), w) || !ParseWholeNumber(std::string_view(text).substr(x + 1), h))
+    return false;
+  if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) return false;
+  width = int(w);
+  height = int(h);
+  return true;
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -32,7 +36,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     o.mode = args[0] == "prefs" ? AppOptions::Mode::Prefs : AppOptions::Mode::Sim;
     // The sub-command keeps its own arguments, but --data-dir is common to all.
     for (i = 1; i < args.size(); ++i) {
-      if (args[i] == "--data-dir") {
+      if (args[i] == "--help" || args[i] == "-h") {
+        o.help = true;
+      } else if (args[i] == "--data-dir") {
         if (i + 1 >= args.size() || args[i + 1].empty()) return {std::nullopt, "--data-dir needs a folder"};
         o.data_dir = args[++i];
       } else {
@@ -75,8 +81,17 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!(err = value(a, o.screenshot)).empty()) return {std::nullopt, err};
       if (o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file, not ''"};
+    } else if (a == "--size") {
+      if (!(err = value(a, v)).empty()) return {std::nullopt, err};
+      if (!ParseSize(v, o.width, o.height))
+        return {std::nullopt, "--size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
+                                  std::to_string(kMaxSide) + " pixels, not '" + v + "'"};
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
-      return {std::nullopt, "help"};
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else {
       return {std::nullopt, "unknown argument '" + a + "'"};
     }

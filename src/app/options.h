@@ -16,8 +16,16 @@ struct AppOptions {
   std::string data_dir;  // empty: the user's data folder
   std::string script;
   std::string screenshot;
+  // Window or frame size in pixels; 0: the window's remembered size, or 1920x1080 headless.
+  int width = 0, height = 0;
+  bool fullscreen = false;  // --fullscreen: this run only, never remembered
+  bool help = false;        // --help: print what the program (or the sub-command) takes
+  bool version = false;
   std::vector<std::string> rest;  // prefs and sim arguments
 };
+
+// The sizes --size takes, per side.
+inline constexpr int kMinSide = 160, kMaxSide = 8192;
 
 struct ParseResult {
   std::optional<AppOptions> options;
@@ -25,6 +33,7 @@ struct ParseResult {
 };
 
 ParseResult ParseArguments(const std::vector<std::string>& args);
-std::string UsageText();
+// "1280x720" within kMinSide..kMaxSide a side.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 }  // namespace sl

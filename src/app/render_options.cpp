@@ -1,15 +1,13 @@
 #include "app/render_options.h"
 
-#include <cstdlib>
-
+#include "app/asset_locator.h"
 #include "platform/persistence/kv_store.h"
 
 namespace sl {
 
 eng::RendererOptions GameRendererOptions() {
   eng::RendererOptions o;
-  const char* env = std::getenv("SIEGELINE_ASSET_DIR");
-  o.asset_dir = env && *env ? env : SIEGELINE_ASSET_DIR;
+  o.asset_dir = LocateGameAssets().folder;
   o.cache_dir = eng::default_cache_dir() / "art";
   return o;
 }

@@ -4,7 +4,7 @@
 namespace sl {
 
 // Where the game's art and fonts live and where rasterised art is kept:
-// $SIEGELINE_ASSET_DIR, else the source tree's assets/; the user's cache folder.
+// the folder LocateGameAssets finds; the user's cache folder.
 eng::RendererOptions GameRendererOptions();
 
 }  // namespace sl

@@ -14,7 +14,10 @@ bool SaveScreenshot(eng::World& world, const std::string& path) {
   eng::Viewport before = world.viewport();
   if (!renderer) {
     std::string error;
-    own = eng::Renderer::create_offscreen(GameRendererOptions(), error);
+    eng::RendererOptions ro = GameRendererOptions();
+    ro.width = before.width;
+    ro.height = before.height;
+    own = eng::Renderer::create_offscreen(ro, error);
     if (!own) {
       world.log("screenshot: " + error);
       return false;
@@ -30,7 +33,12 @@ bool SaveScreenshot(eng::World& world, const std::string& path) {
 
 int RunScreenshot(GameSession& session, const AppOptions& options) {
   std::string error;
-  auto renderer = eng::Renderer::create_offscreen(GameRendererOptions(), error);
+  eng::RendererOptions ro = GameRendererOptions();
+  if (options.width > 0) {
+    ro.width = options.width;
+    ro.height = options.height;
+  }
+  auto renderer = eng::Renderer::create_offscreen(ro, error);
   if (!renderer) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
     return 1;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/render_options.h"
+#include "app/window_config.h"
 #include "audio/game_clips.h"
 #include "platform/audio/world_audio.h"
 #include "platform/input/sdl_input.h"
@@ -32,9 +33,15 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     std::fprintf(stderr, "siegeline: there is no scene %d\n", options.scene);
     return 2;
   }
+  // The command line wins for this run; only what it left alone is remembered.
+  const std::filesystem::path config_file = WindowConfigPath();
+  WindowConfig config = ReadWindowConfig(config_file);
+  const bool size_given = options.width > 0;
   eng::RendererOptions ro = GameRendererOptions();
-  ro.width = 1280;
-  ro.height = 720;
+  ro.width = size_given ? options.width : config.width;
+  ro.height = size_given ? options.height : config.height;
+  ro.fullscreen = options.fullscreen || config.fullscreen;
+  ro.icon = ro.asset_dir / "icons" / "siegeline.svg";
   std::string error;
   auto renderer = eng::Renderer::create_window(ro, error);
   if (!renderer) {
@@ -78,6 +85,12 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   }
   world.read_input = nullptr;
   world.provide<eng::BrowserOpener>(&session.browser());
+  if (!size_given) {
+    eng::Viewport size = renderer->windowed_size();
+    if (size.width >= kMinSide && size.height >= kMinSide) config = {size.width, size.height, config.fullscreen};
+  }
+  if (!options.fullscreen) config.fullscreen = renderer->fullscreen();
+  if (!WriteWindowConfig(config_file, config, error)) std::fprintf(stderr, "siegeline: %s\n", error.c_str());
   renderer->detach(world);
   return 0;
 }

@@ -23,6 +23,12 @@ TEST(Options, BadValuesAreRefused) {
       {"--seed", "-1"},
       {"--seed", "18446744073709551616"},
       {"prefs", "list", "--data-dir", ""},
+      {"--size", "1280"},
+      {"--size", "1280x"},
+      {"--size", "159x720"},
+      {"--size", "1280x8193"},
+      {"--size", "-1280x720"},
+      {"--size", "1280x720x3"},
   };
   for (const auto& args : bad) {
     sl::ParseResult r = sl::ParseArguments(args);
@@ -36,6 +42,17 @@ TEST(Options, SeedsTakeTheWhole64BitRange) {
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->seed, 18446744073709551615ull);
   EXPECT_EQ(r.options->seconds, 86400.0);
+}
+
+TEST(Options, SizeFullscreenHelpAndVersion) {
+  sl::ParseResult r = sl::ParseArguments({"--headless", "--size", "2560x1080", "--fullscreen"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->width, 2560);
+  EXPECT_EQ(r.options->height, 1080);
+  EXPECT_TRUE(r.options->fullscreen);
+  EXPECT_TRUE(sl::ParseArguments({"--version"}).options->version);
+  for (auto args : std::vector<std::vector<std::string>>{{"--help"}, {"sim", "--help"}, {"prefs", "-h"}})
+    EXPECT_TRUE(sl::ParseArguments(args).options->help) << args[0];
 }
 
 // The program itself: a script that is a folder stops the run.

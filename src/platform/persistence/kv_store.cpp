@@ -225,5 +225,6 @@ std::vector<KvEntry> KvStore::list() const {
 
 fs::path default_data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 fs::path default_cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".cache"); }
+fs::path default_config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
 
 }  // namespace eng

@@ -184,5 +184,7 @@ class KvStore {
 std::filesystem::path default_data_dir();
 // $XDG_CACHE_HOME/siegeline, else $HOME/.cache/siegeline.
 std::filesystem::path default_cache_dir();
+// $XDG_CONFIG_HOME/siegeline, else ~/.config/siegeline: settings that are not progress.
+std::filesystem::path default_config_dir();
 
 }  // namespace eng

@@ -30,6 +30,22 @@ Renderer::~Renderer() {
   }
 }
 
+namespace {
+
+// The icon is art like the rest: an SVG drawn at the size window managers ask for most.
+void set_window_icon(SDL_Window* window, const std::filesystem::path& icon) {
+  if (icon.empty()) return;
+  SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb");
+  if (!rw) return;
+  SDL_Surface* image = icon.extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, 64, 64) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!image) return;
+  SDL_SetWindowIcon(window, image);
+  SDL_FreeSurface(image);
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::create_window(const RendererOptions& options, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer());
   RendererImpl& m = *r->impl_;
@@ -44,6 +60,13 @@ std::unique_ptr<Renderer> Renderer::create_window(const RendererOptions& options
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
+  }
+  m.windowed_width = options.width;
+  m.windowed_height = options.height;
+  set_window_icon(m.window, options.icon);
+  if (options.fullscreen) {
+    m.fullscreen = true;
+    SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   uint32_t flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   m.renderer = SDL_CreateRenderer(m.window, -1, flags);
@@ -175,11 +198,22 @@ bool Renderer::save_png(const std::string& path) {
 void Renderer::toggle_fullscreen() {
   RendererImpl& m = *impl_;
   if (!m.window) return;
+  if (!m.fullscreen) SDL_GetWindowSize(m.window, &m.windowed_width, &m.windowed_height);
   m.fullscreen = !m.fullscreen;
   SDL_SetWindowFullscreen(m.window, m.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool Renderer::fullscreen() const { return impl_->fullscreen; }
+
+Viewport Renderer::windowed_size() const {
+  const RendererImpl& m = *impl_;
+  if (m.window && !m.fullscreen) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m.window, &w, &h);
+    return {w, h};
+  }
+  return {m.windowed_width, m.windowed_height};
+}
 bool Renderer::vsync() const { return impl_->vsync; }
 bool Renderer::offscreen() const { return impl_->window == nullptr; }
 

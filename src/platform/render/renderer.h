@@ -20,6 +20,8 @@ struct RendererOptions {
   std::filesystem::path cache_dir;  // rasterised art between starts; empty: none
   std::string title = "Siegeline";
   int width = 1920, height = 1080;  // the window's first size, or the offscreen frame
+  bool fullscreen = false;          // the window opens full screen
+  std::filesystem::path icon;       // the window's icon (SVG or PNG); empty: none
   bool vsync = true;
   // Software renderers draw parts pre-turned (much faster); off, they go through
   // SDL's own scaling and rotation as hardware renderers do.
@@ -52,6 +54,8 @@ class Renderer {
   void sync_viewport(World& world);
   void toggle_fullscreen();
   bool fullscreen() const;
+  // The window's size out of full screen, in window points (what it returns to).
+  Viewport windowed_size() const;
   bool vsync() const;
   bool offscreen() const;
   std::string driver_name() const;  // SDL's name for the renderer in use

@@ -20,6 +20,7 @@ struct RendererImpl {
   std::unique_ptr<SpriteBaker> baker;  // software renderers only
   bool vsync = false;
   bool fullscreen = false;
+  int windowed_width = 0, windowed_height = 0;  // kept while full screen
   int width = 0, height = 0;
   int sprites_drawn = 0;
   int draw_calls = 0;

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sl {
+
+// Where the assets may be, in the order they are tried.
+struct AssetPlaces {
+  std::string from_environment;        // $SIEGELINE_ASSET_DIR; when set, the only place
+  std::filesystem::path program_dir;   // the folder of the running program
+  std::filesystem::path build_dir;     // where the program was built
+  std::filesystem::path source_assets; // the source tree's assets, for a program in build_dir
+};
+
+struct AssetSearch {
+  std::filesystem::path folder;         // the chosen folder (the first one that exists)
+  std::vector<std::string> looked;      // every place tried, with why
+  std::vector<std::string> missing;     // manifest files the chosen folder lacks
+  bool found() const { return !folder.empty(); }
+  bool complete() const { return found() && missing.empty(); }
+  // Several lines for the player: where it looked and what is missing.
+  std::string problem() const;
+};
+
+AssetSearch LocateAssets(const AssetPlaces& places, const std::vector<std::string_view>& manifest);
+// The running program's places and its build's manifest.
+AssetPlaces ProgramAssetPlaces();
+AssetSearch LocateGameAssets();
+
+}  // namespace sl

@@ -1,0 +1,99 @@
+// Finding the assets: the environment, beside an installed program, the source tree
+// only for the build tree's own program; a folder short of a file is refused.
+#include "app/asset_locator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/build_info.h"
+#include "platform/persistence/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Touch(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "x";
+}
+
+struct Layout {
+  TempDir root;
+  fs::path prefix = root.path() / "usr";
+  fs::path installed = prefix / "share" / "siegeline";
+  fs::path build = root.path() / "build";
+  fs::path source = root.path() / "src" / "assets";
+  std::vector<std::string_view> manifest = {"art/a.svg", "fonts/f.ttf"};
+
+  Layout() {
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(build);
+    for (const fs::path& dir : {installed, source})
+      for (std::string_view f : manifest) Touch(dir / f);
+  }
+};
+
+TEST(AssetLocator, ChoosesByPlaceInOrder) {
+  Layout l;
+  struct Case {
+    const char* name;
+    sl::AssetPlaces places;
+    fs::path expected;  // empty: none found
+  } cases[] = {
+      {"installed program", {"", l.prefix / "bin", l.build, l.source}, l.installed},
+      {"build tree program", {"", l.build, l.build, l.source}, l.source},
+      // A copy elsewhere never reaches into a source tree.
+      {"stray program", {"", l.root.path(), l.build, l.source}, {}},
+      {"environment wins", {l.source.string(), l.prefix / "bin", l.build, l.source}, l.source},
+      // Set but wrong is an error, not a quiet fallback.
+      {"environment only", {(l.root.path() / "nope").string(), l.prefix / "bin", l.build, l.source}, {}},
+  };
+  for (const Case& c : cases) {
+    sl::AssetSearch s = sl::LocateAssets(c.places, l.manifest);
+    EXPECT_EQ(s.folder, c.expected) << c.name;
+    EXPECT_EQ(s.complete(), !c.expected.empty()) << c.name;
+    EXPECT_FALSE(s.looked.empty()) << c.name;
+  }
+}
+
+TEST(AssetLocator, AFolderShortOfAFileSaysWhichAndWhere) {
+  Layout l;
+  fs::remove(l.installed / "fonts" / "f.ttf");
+  sl::AssetSearch s = sl::LocateAssets({"", l.prefix / "bin", l.build, l.source}, l.manifest);
+  EXPECT_EQ(s.folder, l.installed);
+  EXPECT_FALSE(s.complete());
+  ASSERT_EQ(s.missing, std::vector<std::string>{"fonts/f.ttf"});
+  std::string problem = s.problem();
+  EXPECT_NE(problem.find(l.installed.string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find("fonts/f.ttf"), std::string::npos) << problem;
+}
+
+TEST(AssetLocator, TheBuildsManifestMatchesTheSourceTree) {
+  ASSERT_FALSE(sl::AssetManifest().empty());
+  for (std::string_view f : sl::AssetManifest())
+    EXPECT_TRUE(fs::is_regular_file(fs::path(SIEGELINE_ASSET_DIR) / fs::path(f))) << f;
+  EXPECT_NE(std::find(sl::AssetManifest().begin(), sl::AssetManifest().end(), "icons/siegeline.svg"),
+            sl::AssetManifest().end());
+}
+
+// The program itself refuses to start on an incomplete copy, and says where it looked.
+TEST(AssetLocator, TheProgramExitsOneOnAnIncompleteFolder) {
+  TempDir dir;
+  fs::copy(SIEGELINE_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
+  fs::remove(dir.path() / "assets" / fs::path(sl::AssetManifest().front()));
+  const fs::path err = dir.path() / "err.txt";
+  const std::string cmd = "SIEGELINE_ASSET_DIR=" + (dir.path() / "assets").string() + " " + SIEGELINE_BINARY +
+                          " --headless --seconds 0 --data-dir " + (dir.path() / "data").string() + " 2>" + err.string();
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(err);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find((dir.path() / "assets").string()), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(sl::AssetManifest().front())), std::string::npos) << text;
+}
+
+}  // namespace
