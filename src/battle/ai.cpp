@@ -36,15 +36,6 @@ void Ai::Update() {
   defendCapacity = howWise + (b * float(bowmans.size()) + s * float(swordmans.size()) + sh * float(Gshieldmans.size()));
 }
 
-bool Ai::Invoke(std::string_view operation) {
-  if (operation == "Attack") Attack();
-  else if (operation == "Defend") Defend();
-  else if (operation == "Check") Check();
-  else if (operation == "Generale") Generale();
-  else return false;
-  return true;
-}
-
 std::optional<eng::Vec3> Ai::getClosestEnemy() {
   RefindTagged(world(), tags::kSoldiers, enemies);
   eng::Vec3 me = transform().position();

@@ -30,7 +30,6 @@ class Ai : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void Attack();
   void Defend();

@@ -12,12 +12,6 @@ void Defenderbutton::OnTap() {
   DeactiveElectricLines();
 }
 
-bool Defenderbutton::Invoke(std::string_view operation) {
-  if (operation != "OnTap") return false;
-  OnTap();
-  return true;
-}
-
 void Defenderbutton::SetDefender() {
   if (auto* spawner = world().find_first<DefenderSpawner>()) spawner->SetDefender(defenderToken);
 }

@@ -15,7 +15,6 @@ class Defenderbutton : public eng::Behaviour {
 
   bool HandlesTap() const override { return true; }
   void OnTap() override;
-  bool Invoke(std::string_view operation) override;
 
   void SetDefender();
   void ActiveElectricLines();

@@ -9,10 +9,4 @@ void Reload::Retry() {
   if (auto* manager = world().find_first<ScroptsManager>()) manager->Retry();
 }
 
-bool Reload::Invoke(std::string_view operation) {
-  if (operation != "Retry") return false;
-  Retry();
-  return true;
-}
-
 }  // namespace sl

@@ -9,7 +9,6 @@ namespace sl {
 class Reload : public eng::Behaviour {
  public:
   void Retry();
-  bool Invoke(std::string_view operation) override;
 };
 
 }  // namespace sl

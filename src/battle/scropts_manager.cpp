@@ -100,23 +100,6 @@ void ScroptsManager::Update() {
   else if (organisedattack && !attack && !defend) OrganisedAttack();
 }
 
-bool ScroptsManager::Invoke(std::string_view operation) {
-  if (operation == "Pause") Pause();
-  else if (operation == "resume") resume();
-  else if (operation == "QuitParty") QuitParty();
-  else if (operation == "Retry") Retry();
-  else if (operation == "SpeedUpTime") SpeedUpTime();
-  else if (operation == "SpeedUpResourceSysteme") SpeedUpResourceSysteme();
-  else if (operation == "UnlockNextLevel") UnlockNextLevel();
-  else if (operation == "LastScene") LastScene();
-  else if (operation == "LoadAdd") LoadAdd();
-  else if (operation == "RewardedGems") RewardedGems();
-  else if (operation == "RewardedCoins") RewardedCoins();
-  else if (operation == "RewardedEnergy") RewardedEnergy();
-  else return false;
-  return true;
-}
-
 // --- orders ---
 
 void ScroptsManager::Attack() {

@@ -36,7 +36,6 @@ class ScroptsManager : public eng::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   // The player's orders.
   void Attack();

@@ -32,7 +32,6 @@ class Camerashake : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void Setbool(bool value) { shake = value; }
   bool shaking() const { return shaking_; }

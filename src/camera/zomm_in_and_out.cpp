@@ -14,14 +14,6 @@ void ZommInAndOut::Update() {
   }
 }
 
-bool ZommInAndOut::Invoke(std::string_view operation) {
-  if (operation == "ZoomOut") ZoomOut();
-  else if (operation == "ZoomIn") ZoomIn();
-  else if (operation == "AdjustZoom") AdjustZoom();
-  else return false;
-  return true;
-}
-
 void ZommInAndOut::HoldStill() {
   if (auto* body = object().get<eng::RigidBody>()) body->set_velocity({0, 0});
 }

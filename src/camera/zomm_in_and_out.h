@@ -17,7 +17,6 @@ class ZommInAndOut : public eng::Behaviour {
   eng::Vec3 zoomInCoord, zoomOutCoord;  // set in the scene
 
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void ZoomOut();
   void ZoomIn();

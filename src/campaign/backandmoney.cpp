@@ -20,11 +20,4 @@ void Backandmoney::LoadMap() { StartSimpleTransition(world(), kMapScene); }
 void Backandmoney::OpenCanvas(eng::ObjectHandle canvas) { SetShown(world(), canvas, true); }
 void Backandmoney::PlayButtonSound() { PlayButtonClip(world(), button); }
 
-bool Backandmoney::Invoke(std::string_view op) {
-  if (op == "LoadMap") LoadMap();
-  else if (op == "PlayButtonSound") PlayButtonSound();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

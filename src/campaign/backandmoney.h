@@ -15,7 +15,6 @@ class Backandmoney : public eng::Behaviour {
   eng::ObjectHandle animator2;
 
   void Start() override;
-  bool Invoke(std::string_view operation) override;
   void LoadMap();
   void OpenCanvas(eng::ObjectHandle canvas);
   void PlayButtonSound();

@@ -89,17 +89,4 @@ void Flagposition::LooseAllProgress() {
 
 void Flagposition::PlayButtonSound() { PlayButtonClip(world(), button); }
 
-bool Flagposition::Invoke(std::string_view op) {
-  if (op == "PlayNextLevel") PlayNextLevel();
-  else if (op == "LoadShop") LoadShop();
-  else if (op == "LoadUpgradeWindow") LoadUpgradeWindow();
-  else if (op == "MainMEnu") MainMEnu();
-  else if (op == "QuitGame") QuitGame();
-  else if (op == "LooseProg") LooseProg();
-  else if (op == "LooseAllProgress") LooseAllProgress();
-  else if (op == "PlayButtonSound") PlayButtonSound();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

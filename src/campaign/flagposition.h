@@ -32,7 +32,6 @@ class Flagposition : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void PlayNextLevel();
   void SetCurrentLevel(int lev);

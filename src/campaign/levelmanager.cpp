@@ -104,17 +104,4 @@ void Levelmanager::CloseCredits() {
   SetShown(world(), settingsMenu, true);
 }
 
-bool Levelmanager::Invoke(std::string_view op) {
-  if (op == "UpdateLevelImage") UpdateLevelImage();
-  else if (op == "ShowSettingsMenu") ShowSettingsMenu();
-  else if (op == "HideSettingsMenu") HideSettingsMenu();
-  else if (op == "Muted") Muted();
-  else if (op == "Unmute") Unmute();
-  else if (op == "UpdateMuteImage") UpdateMuteImage();
-  else if (op == "OpenCredits") OpenCredits();
-  else if (op == "CloseCredits") CloseCredits();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

@@ -20,7 +20,6 @@ class Levelmanager : public eng::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void UpdateLevelStatue();
   void UnlockLevel1();

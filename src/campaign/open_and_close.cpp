@@ -131,27 +131,4 @@ void OpenAndClose::Quit() { world().request_quit(); }
 
 void OpenAndClose::PlayButtonSound() { PlayButtonClip(world(), button); }
 
-bool OpenAndClose::Invoke(std::string_view op) {
-  if (op == "EraseConquests") EraseConquests();
-  else if (op == "LooseProgress") LooseProgress();
-  else if (op == "Credits") Credits();
-  else if (op == "CloseCredits") CloseCredits();
-  else if (op == "OpenOptions") OpenOptions();
-  else if (op == "CloseOptions") CloseOptions();
-  else if (op == "OpenAreUsure") OpenAreUsure();
-  else if (op == "CloseAreYousure") CloseAreYousure();
-  else if (op == "Soon") Soon();
-  else if (op == "ChooseMode") ChooseMode();
-  else if (op == "HideCanvases") HideCanvases();
-  else if (op == "ShoWCanvases") ShoWCanvases();
-  else if (op == "Mode") Mode();
-  else if (op == "MainMenu") MainMenu();
-  else if (op == "Main") Main();
-  else if (op == "IntenseCanvas") IntenseCanvas();
-  else if (op == "Quit") Quit();
-  else if (op == "PlayButtonSound") PlayButtonSound();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

@@ -22,7 +22,6 @@ class OpenAndClose : public eng::Behaviour {
   eng::ObjectHandle animator2;  // the simple cover
 
   void Start() override;
-  bool Invoke(std::string_view operation) override;
 
   void setGameMode(std::string_view gMode);
   void LoadMap(int mode);

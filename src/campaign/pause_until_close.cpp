@@ -57,15 +57,4 @@ void PauseUntilClose::CloseCanvas() {
 
 void PauseUntilClose::StopTimeUntilClose() { world().set_time_scale(0); }
 
-bool PauseUntilClose::Invoke(std::string_view op) {
-  if (op == "NormalDifficulty") NormalDifficulty();
-  else if (op == "HardDifficulty") HardDifficulty();
-  else if (op == "InsaneDifficulty") InsaneDifficulty();
-  else if (op == "HideCanvasesAndShowCanvas") HideCanvasesAndShowCanvas();
-  else if (op == "CloseCanvas") CloseCanvas();
-  else if (op == "StopTimeUntilClose") StopTimeUntilClose();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

@@ -16,7 +16,6 @@ class PauseUntilClose : public eng::Behaviour {
   eng::ObjectHandle normal, hard, insane;  // set in the scene: highlights of the three choices
 
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void NormalDifficulty();
   void HardDifficulty();

@@ -15,10 +15,4 @@ void StoruAndElse::DeactivateStoryChart() {
   SetShown(world(), storyChart, false);
 }
 
-bool StoruAndElse::Invoke(std::string_view op) {
-  if (op != "DeactivateStoryChart") return false;
-  DeactivateStoryChart();
-  return true;
-}
-
 }  // namespace sl

@@ -12,7 +12,6 @@ class StoruAndElse : public eng::Behaviour {
   eng::ObjectHandle storyChart;
 
   void Start() override;
-  bool Invoke(std::string_view operation) override;
   void DeactivateStoryChart();
 };
 

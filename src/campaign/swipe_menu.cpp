@@ -14,11 +14,4 @@ void SwipeMenu::HideCanvas() {
   world().set_time_scale(1);
 }
 
-bool SwipeMenu::Invoke(std::string_view op) {
-  if (op == "CloseCanvas") CloseCanvas();
-  else if (op == "HideCanvas") HideCanvas();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

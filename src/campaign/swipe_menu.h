@@ -11,7 +11,6 @@ class SwipeMenu : public eng::Behaviour {
  public:
   eng::ObjectHandle Canvas;  // set in the scene
 
-  bool Invoke(std::string_view operation) override;
   void CloseCanvas();
   void HideCanvas();
 };

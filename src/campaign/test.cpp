@@ -10,10 +10,4 @@ void Test::LooseProgress() {
   if (auto* prefs = world().service<PrefsStore>()) ResetUnitUpgrades(*prefs);
 }
 
-bool Test::Invoke(std::string_view op) {
-  if (op != "LooseProgress") return false;
-  LooseProgress();
-  return true;
-}
-
 }  // namespace sl

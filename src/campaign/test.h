@@ -8,7 +8,6 @@ namespace sl {
 // Puts every unit of the current mode back to its first level.
 class Test : public eng::Behaviour {
  public:
-  bool Invoke(std::string_view operation) override;
   void LooseProgress();
 };
 

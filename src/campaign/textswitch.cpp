@@ -54,17 +54,4 @@ void Textswitch::CloseCredits() { SetShown(world(), credits, false); }
 void Textswitch::SetSoonActive() { SetShown(world(), soon, true); }
 void Textswitch::SetSoonInActive() { object().SetActive(false); }
 
-bool Textswitch::Invoke(std::string_view op) {
-  if (op == "LoadMenu") LoadMenu();
-  else if (op == "QuitGame") QuitGame();
-  else if (op == "OpenCanvas") OpenCanvas();
-  else if (op == "CloseCanvas") CloseCanvas();
-  else if (op == "OpenCredits") OpenCredits();
-  else if (op == "CloseCredits") CloseCredits();
-  else if (op == "SetSoonActive") SetSoonActive();
-  else if (op == "SetSoonInActive") SetSoonInActive();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

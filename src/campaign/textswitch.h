@@ -21,7 +21,6 @@ class Textswitch : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void DisplayMax();
   void LoadMenu();

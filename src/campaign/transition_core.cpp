@@ -72,16 +72,4 @@ void TransitionCore::SetCanvasOrder(int order) {
   if (auto* c = object().get_in_parent<eng::Canvas>()) c->sorting_order = order;
 }
 
-bool TransitionCore::Invoke(std::string_view op) {
-  if (op == "Setbool") Setbool();
-  else if (op == "SetSecondbool") SetSecondbool();
-  else if (op == "loadlevel") loadlevel();
-  else if (op == "loadwhatsNext") loadwhatsNext();
-  else if (op == "Updatecanvas") Updatecanvas();
-  else if (op == "UnUpdatecanvas") UnUpdatecanvas();
-  else if (op == "Singel") Singel();
-  else return false;
-  return true;
-}
-
 }  // namespace sl

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -22,7 +23,18 @@ class TransitionCore : public eng::Behaviour {
 
   void Awake() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&TransitionCore::Updatecanvas>("Updatecanvas"),
+        eng::Op<&TransitionCore::loadwhatsNext>("loadwhatsNext"),
+        eng::Op<&TransitionCore::loadlevel>("loadlevel"),
+        eng::Op<&TransitionCore::Setbool>("Setbool"),
+        eng::Op<&TransitionCore::SetSecondbool>("SetSecondbool"),
+        eng::Op<&TransitionCore::UnUpdatecanvas>("UnUpdatecanvas"),
+    };
+    return table;
+  }
 
   void Singel();
   void Setbool();

@@ -68,14 +68,6 @@ void AddManager::Refresh() {
   }
 }
 
-bool AddManager::Invoke(std::string_view operation) {
-  if (operation == "PlayInterstitialAdd") PlayInterstitialAdd();
-  else if (operation == "PlayrewardedVideoAdd") PlayrewardedVideoAdd();
-  else if (operation == "initializeAdvertisement") initializeAdvertisement();
-  else return false;
-  return true;
-}
-
 eng::AdvertService* AddManager::service() const { return world().service<eng::AdvertService>(); }
 
 void AddManager::initializeAdvertisement() {

@@ -30,7 +30,6 @@ class AddManager : public eng::Behaviour, public eng::AdvertListener {
   void Awake() override;
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void initializeAdvertisement();
   void PlayInterstitialAdd();

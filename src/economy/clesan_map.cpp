@@ -14,20 +14,6 @@ void ClesanMap::Update() {
   ReadEnergy();
 }
 
-bool ClesanMap::Invoke(std::string_view operation) {
-  if (operation == "RewardedGems") RewardedGems();
-  else if (operation == "RewardedCoins") RewardedCoins();
-  else if (operation == "RewardedEnergy") RewardedEnergy();
-  else if (operation == "OpenCoins") OpenCoins();
-  else if (operation == "OpenEnergy") OpenEnergy();
-  else if (operation == "OpenGems") OpenGems();
-  else if (operation == "CloseCoins") CloseCoins();
-  else if (operation == "CloseEnergy") CloseEnergy();
-  else if (operation == "CloseGems") CloseGems();
-  else return false;
-  return true;
-}
-
 void ClesanMap::ReadEnergy() {
   if (const auto* prefs = world().service<PrefsStore>()) {
     currentEnergy = prefs->GetInt(keys::kEnergy);

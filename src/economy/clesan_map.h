@@ -18,7 +18,6 @@ class ClesanMap : public eng::Behaviour {
   int maxEnergy = 0;  // as stored
 
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void RewardedGems();
   void RewardedCoins();

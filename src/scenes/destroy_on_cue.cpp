@@ -6,10 +6,4 @@ namespace sl {
 
 void DestroyOnCue::Destroy() { world().destroy(object()); }
 
-bool DestroyOnCue::Invoke(std::string_view operation) {
-  if (operation != "Destroy") return false;
-  Destroy();
-  return true;
-}
-
 }  // namespace sl

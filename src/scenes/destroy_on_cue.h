@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "platform/core/component.h"
 
 namespace sl {
@@ -8,7 +10,13 @@ namespace sl {
 class DestroyOnCue : public eng::Behaviour {
  public:
   void Destroy();
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&DestroyOnCue::Destroy>("Destroy"),
+    };
+    return table;
+  }
 };
 
 }  // namespace sl

@@ -13,14 +13,6 @@ void appswordman::Start() {
   SwordReach::Start();
 }
 
-bool appswordman::Invoke(std::string_view op) {
-  if (op == "Stopfall") Stopfall();
-  else if (op == "StopMove") StopMove();
-  else if (op == "StopSliding") StopSliding();
-  else return false;
-  return true;
-}
-
 void appswordman::Stopfall() {
   if (rb) rb->set_velocity({0, 0});
   SetFlag(animator, "fall", false);

@@ -19,7 +19,6 @@ class appswordman : public SwordReach<Appoattacksword, defender, gdefender> {
   eng::RigidBody* rb = nullptr;  // the unit's own, taken at start
 
   void Start() override;
-  bool Invoke(std::string_view operation) override;
 
   void Stopfall();
   void StopMove();

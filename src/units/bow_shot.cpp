@@ -35,13 +35,6 @@ void BowShot<Role, Mover, OwnHealth, PreyHealth>::Update() {
 }
 
 template <class Role, class Mover, class OwnHealth, class PreyHealth>
-bool BowShot<Role, Mover, OwnHealth, PreyHealth>::Invoke(std::string_view op) {
-  if (op != "ShootArrow") return false;
-  ShootArrow();
-  return true;
-}
-
-template <class Role, class Mover, class OwnHealth, class PreyHealth>
 void BowShot<Role, Mover, OwnHealth, PreyHealth>::ShootArrow() {
   LaunchArrow(this->world(), arrow, shotpoint);
 }

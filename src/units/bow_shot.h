@@ -5,6 +5,7 @@
 // `gbowman` and `bowman` are this shooting with their side's types.
 #include "platform/animation/animator.h"
 #include "units/own_part.h"
+#include <span>
 #include <string_view>
 
 #include "base/unit_roles.h"
@@ -28,7 +29,13 @@ class BowShot : public Role {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&BowShot::ShootArrow>("ShootArrow"),
+    };
+    return table;
+  }
   void ShootArrow();
 
  private:

@@ -28,16 +28,6 @@ void BowWalk<Role, Side>::Update() {
 }
 
 template <class Role, class Side>
-bool BowWalk<Role, Side>::Invoke(std::string_view op) {
-  if (op == "StirkeCurrentAttacker") StirkeCurrentAttacker();
-  else if (op == "StopAttacking") StopAttacking();
-  else if (op == "StopMoving") StopMoving();
-  else if (op == "Destroy") Destroy();
-  else return false;
-  return true;
-}
-
-template <class Role, class Side>
 void BowWalk<Role, Side>::SetMovementSpedd() {
   if (!speed_) speed_ = this->object().template get<Centralespeed>();
   MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * this->world().time().delta_time;

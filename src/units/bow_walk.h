@@ -5,6 +5,7 @@
 // `Attacker` and `appattacker` are this walk with their side's traits.
 #include "platform/animation/animator.h"
 #include "units/own_part.h"
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +59,16 @@ class BowWalk : public Role {
 
   void Awake() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&BowWalk::StirkeCurrentAttacker>("StirkeCurrentAttacker"),
+        eng::Op<&BowWalk::StopAttacking>("StopAttacking"),
+        eng::Op<&BowWalk::StopMoving>("StopMoving"),
+        eng::Op<&BowWalk::Destroy>("Destroy"),
+    };
+    return table;
+  }
   void ClearAttackTarget() override { attackTarget = {}; }
 
   void SetMovementSpedd();

@@ -24,16 +24,6 @@ void DemoAttacker::Update() {
   MoveToEnemy();
 }
 
-bool DemoAttacker::Invoke(std::string_view op) {
-  if (op == "StirkeCurrentAttacker") StirkeCurrentAttacker();
-  else if (op == "StopAttacking") StopAttacking();
-  else if (op == "StopMoving") StopMoving();
-  else if (op == "Direction") Direction();
-  else if (op == "Destroy") Destroy();
-  else return false;
-  return true;
-}
-
 void DemoAttacker::SetMovementSpedd(float speed) { MovementSpedd = speed == 0 ? 0 : speed + OffsetSpeed; }
 
 void DemoAttacker::SetCurrentTarget() {

@@ -29,7 +29,6 @@ class DemoAttacker : public eng::Behaviour {
 
   void Awake() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
 
   void SetMovementSpedd(float speed);
   void SetCurrentTarget();

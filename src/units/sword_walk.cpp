@@ -34,16 +34,6 @@ void SwordWalk<Self, Role, Side>::Update() {
 }
 
 template <class Self, class Role, class Side>
-bool SwordWalk<Self, Role, Side>::Invoke(std::string_view op) {
-  if (op == "StirkeCurrentAttacker") StirkeCurrentAttacker();
-  else if (op == "StopAttacking") StopAttacking();
-  else if (op == "StopMoving") StopMoving();
-  else if (op == "Destroy") Destroy();
-  else return false;
-  return true;
-}
-
-template <class Self, class Role, class Side>
 void SwordWalk<Self, Role, Side>::SetMovementSpedd() {
   if (!speed_) speed_ = this->object().template get<Centralespeed>();
   MovementSpedd = (speed_ ? speed_->GetSpeed() : 0) * this->world().time().delta_time;

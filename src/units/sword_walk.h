@@ -5,6 +5,7 @@
 // `Self` is the named class, which may note the steps' values through the hooks.
 #include "platform/animation/animator.h"
 #include "units/own_part.h"
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,16 @@ class SwordWalk : public Role {
 
   void Awake() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&SwordWalk::StirkeCurrentAttacker>("StirkeCurrentAttacker"),
+        eng::Op<&SwordWalk::StopAttacking>("StopAttacking"),
+        eng::Op<&SwordWalk::StopMoving>("StopMoving"),
+        eng::Op<&SwordWalk::Destroy>("Destroy"),
+    };
+    return table;
+  }
   void ClearAttackTarget() override { attackTarget = {}; }
 
   void SetMovementSpedd();

@@ -32,13 +32,6 @@ void TowerBow<Side>::Update() {
 }
 
 template <class Side>
-bool TowerBow<Side>::Invoke(std::string_view op) {
-  if (op != "ShootArrow") return false;
-  ShootArrow();
-  return true;
-}
-
-template <class Side>
 void TowerBow<Side>::ShootArrow() {
   LaunchArrow(world(), arrow, shotpoint);
 }

@@ -3,6 +3,7 @@
 // while its radar's target stands within reach and looses an arrow when the
 // attack clip says so. `Gdefensivebow` and `Defensivebow` are this archer with
 // their side's traits.
+#include <span>
 #include <string_view>
 
 #include "platform/core/handle.h"
@@ -40,7 +41,13 @@ class TowerBow : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
-  bool Invoke(std::string_view operation) override;
+  // The operations its clips call.
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&TowerBow::ShootArrow>("ShootArrow"),
+    };
+    return table;
+  }
   void ShootArrow();
 };
 

@@ -60,6 +60,13 @@ bool Animator::conditions_hold(const AnimTransition& t) const {
   return !t.exit_time || finished();
 }
 
+std::vector<std::string_view> Animator::event_operations() const {
+  std::vector<std::string_view> names;
+  for (const State& s : states_)
+    for (const ClipEvent& e : s.clip.events) names.push_back(e.operation);
+  return names;
+}
+
 void Animator::enter(int state) {
   current_ = state;
   time_ = 0;

@@ -94,6 +94,9 @@ class Animator : public Component {
 
   void advance(float dt);
 
+  // Every operation name its clips' events call, state by state (for checks).
+  std::vector<std::string_view> event_operations() const;
+
  private:
   struct State {
     std::string name;

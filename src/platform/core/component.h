@@ -102,7 +102,7 @@ class Behaviour : public Component {
   //   }
   virtual std::span<const Operation> Operations() const { return {}; }
   // Calls the operation of that name from the table; false when the table has none.
-  virtual bool Invoke(std::string_view operation);
+  bool Invoke(std::string_view operation);
   bool HasOperation(std::string_view operation) const;
 
   void StartSequence(Sequence seq);

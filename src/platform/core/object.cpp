@@ -166,4 +166,10 @@ bool GameObject::invoke(std::string_view operation) {
   return any;
 }
 
+bool GameObject::has_operation(std::string_view operation) const {
+  for (const auto& c : components_)
+    if (const Behaviour* b = c->as_behaviour(); b && b->HasOperation(operation)) return true;
+  return false;
+}
+
 }  // namespace eng

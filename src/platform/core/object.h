@@ -115,8 +115,11 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // Calls the named operation on every behaviour of this object that has it, enabled or not.
+  // Calls the named operation on every behaviour of this object that lists it, in
+  // component order, enabled or not.
   bool invoke(std::string_view operation);
+  // Some behaviour of this object lists the operation.
+  bool has_operation(std::string_view operation) const;
 
  private:
   friend class World;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,19 @@ using eng::World;
 struct Ops : eng::Behaviour {
   std::vector<std::string>& calls;
   explicit Ops(std::vector<std::string>& c) : calls(c) {}
-  bool Invoke(std::string_view op) override {
-    calls.emplace_back(op);
-    if (op == "Destroy") world().destroy(object());
-    return true;
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {
+        eng::Op<&Ops::Strike>("Strike"),
+        eng::Op<&Ops::StopAttack>("StopAttack"),
+        eng::Op<&Ops::Destroy>("Destroy"),
+    };
+    return table;
+  }
+  void Strike() { calls.emplace_back("Strike"); }
+  void StopAttack() { calls.emplace_back("StopAttack"); }
+  void Destroy() {
+    calls.emplace_back("Destroy");
+    world().destroy(object());
   }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ struct Recorder : Behaviour {
   void Awake() override { journal->push_back(name + ".awake"); }
   void Start() override { journal->push_back(name + ".start"); }
   void Update() override { journal->push_back(name + ".update"); }
-  bool Invoke(std::string_view op) override {
-    journal->push_back(name + "." + std::string(op));
-    return true;
+  std::span<const eng::Operation> Operations() const override {
+    static constexpr eng::Operation table[] = {eng::Op<&Recorder::Destroy>("Destroy")};
+    return table;
   }
+  void Destroy() { journal->push_back(name + ".Destroy"); }
 };
 
 struct Spawner : Behaviour {
