@@ -29,13 +29,6 @@ void Camerashake::Update() {
   if (raining) InstanceX = world().random().range_float(kRainLeft, kRainRight);
 }
 
-bool Camerashake::Invoke(std::string_view operation) {
-  if (operation == "SetboolTrue") Setbool(true);
-  else if (operation == "SetboolFalse") Setbool(false);
-  else return false;
-  return true;
-}
-
 void Camerashake::RainyDay() {
   auto* prefs = world().service<PrefsStore>();
   int charges = prefs ? prefs->GetInt(keys::kArrowRain) : 0;
