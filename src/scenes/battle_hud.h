@@ -1,32 +1,30 @@
 #pragma once
 #include "platform/core/handle.h"
-#include "platform/core/world.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace sl {
 
 struct LevelRow;
 
-// What the battle's behaviours need from its screen.
-struct BattleScreen {
-  eng::ObjectHandle starsLabel;     // carries StarsDisplay
-  eng::ObjectHandle fighterLabel;   // the fighter counter
-  eng::ObjectHandle gauge;          // slider carrying Timer
-  eng::ObjectHandle playerBar, enemyBar;
-  eng::ObjectHandle swordLine, bowLine, shieldLine;
-  eng::ObjectHandle pausePanel, winPanel, lossPanel;
-  eng::ObjectHandle rewardLabel;
-  eng::ObjectHandle coinsShop, energyShop, gemsShop;
+// The two tower health sliders, top centre.
+struct TowerBars {
+  eng::ObjectHandle player, enemy;
 };
 
-struct BattleObjects {
-  eng::ObjectHandle manager;   // ScroptsManager, Attackordefend
-  eng::ObjectHandle spawner;   // DefenderSpawner on the deployment column
-  eng::ObjectHandle camera;
-  eng::ObjectHandle swordToken, bowToken, shieldToken;
-};
-
-// The HUD and the panels of a battle: unit buttons, stars, counter, gauge, orders,
-// pause, boosts, zoom and tower bars; pause, win, loss and the three shop panels.
-BattleScreen BuildBattleScreen(eng::World& world, const LevelRow& row, const BattleObjects& objects);
+// The small pieces of the battle HUD; each is built on the HUD canvas.
+// Stars, top left: returns the label carrying StarsDisplay.
+eng::ObjectHandle BuildStarsBox(eng::GameObject& hud, const LevelRow& row);
+// The fighter counter under the stars: returns its count label.
+eng::ObjectHandle BuildFighterCounter(eng::GameObject& hud, const LevelRow& row);
+TowerBars BuildTowerBars(eng::GameObject& hud);
+// The battle time, under the tower bars.
+void BuildBattleClock(eng::GameObject& hud);
+// Pause, double speed, double income and zoom, top right.
+void BuildControlButtons(eng::GameObject& hud, eng::ObjectHandle manager, eng::ObjectHandle camera);
+// The deployment gauge, bottom centre: returns the slider carrying Timer.
+eng::ObjectHandle BuildDeploymentGauge(eng::GameObject& hud);
 
 }  // namespace sl

@@ -15,7 +15,6 @@
 #include "battle/enemy_spawn_systeme.h"
 #include "battle/gdefender.h"
 #include "battle/gtower.h"
-#include "battle/health_bar.h"
 #include "battle/scropts_manager.h"
 #include "battle/spice_up.h"
 #include "battle/tower.h"
@@ -27,8 +26,8 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "scenes/battle_formations.h"
-#include "scenes/battle_hud.h"
 #include "scenes/battle_links_wiring.h"
+#include "scenes/battle_screen.h"
 #include "scenes/battlefield.h"
 #include "scenes/defensive_archer_templates.h"
 #include "scenes/effect_templates.h"
@@ -160,33 +159,28 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   w.instantiate(DefensiveArcherTemplate(Side::Player, kArcherFeetY), {kPlayerTowerX + 0.55f, kArcherFeetY, 0});
   w.instantiate(DefensiveArcherTemplate(Side::Enemy, kArcherFeetY), {kEnemyTowerX - 0.55f, kArcherFeetY, 0});
 
-  BattleObjects objects{manager.handle(), column.handle(), camera.handle(), sword_token.handle(), bow_token.handle(),
-                        shield_token.handle()};
+  BattleObjects objects{manager.handle(),     column.handle(),       camera.handle(),
+                        sword_token.handle(), bow_token.handle(),    shield_token.handle(),
+                        player_tower.handle(), enemy_tower.handle()};
   BattleScreen screen = BuildBattleScreen(w, row, objects);
   w.create("Back Key").add<BackKey>().coverRunning = CoverRunning;
-  sm.txt = screen.rewardLabel;
-  sm.PauseMenu = screen.pausePanel;
-  if (GameObject* hud = w.find_by_name("HUD")) AddPowers(w, row, {hud->handle(), manager.handle(), camera.handle(), column.handle()});
+  sm.txt = screen.win.rewardLabel;
+  sm.PauseMenu = screen.pause.canvas;
+  AddPowers(w, row, {screen.hud, manager.handle(), camera.handle(), column.handle()});
 
   auto& gt = player_tower.add<Gtower>();
   gt.health = row.playerTowerHealth;
   gt.towers = {player_art.handle()};
   gt.smoke = SmokeTemplate();
-  gt.winCanvas = screen.winPanel;
+  gt.winCanvas = screen.win.canvas;
   auto& dt = enemy_tower.add<Destroytower>();
   dt.health = row.enemyTowerHealth;
   dt.towers = {enemy_art.handle()};
   dt.smoke = SmokeTemplate();
   dt.otherTower = player_tower.handle();
-  dt.looseCanvas = screen.lossPanel;
+  dt.looseCanvas = screen.loss.canvas;
   dt.spawners = {spawning.handle()};
   AddFormations(w, manager, player_tower, row);
-
-  if (GameObject* hud = w.find_by_name("HUD"))
-    if (auto* bars = hud->get<HealthBar>()) {
-      bars->tower = player_tower.handle();
-      bars->btower = enemy_tower.handle();
-    }
 
   if (row.objectifTime > 0) {
     auto& add = w.create("Tower Repairs").add<AddHealth>();

@@ -1,81 +1,78 @@
 #include "scenes/level_table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sl {
 
 namespace {
 
-// One line a level, rising from level 1 to 13: a stronger and faster-earning enemy,
-// more tower to bring down, repairs and reinforcements from the middle levels on,
-// a bolder commander; a few more fighters, points and coins for the player.
-struct Line {
-  float enemyTower, enemyIncome, difficultyBase;
-  int efficiency, maxFighter, xp;
-  const char* reward;
-  float repairTime, repairPerSecond, repairBelow;  // enemy tower repairs (0: none)
-  float reinforceBelow;
-  int reinforcements;
-  float howFast;
-  int finihshHealth, maxAggregation;
-  float howWise;
-  int background;
-};
-
-constexpr Line kLines[] = {
-    // tower income base eff max xp reward | repairs | reinforce | commander | bg
-    {3000, 0.50f, 0.0f, 3, 10, 1, "100", 0, 0, 0, 0, 0, 6, 150, 6, 3.0f, 0},
-    {3250, 0.54f, 0.0f, 3, 10, 1, "120", 0, 0, 0, 0, 0, 6, 150, 6, 2.5f, 0},
-    {3500, 0.58f, 0.1f, 3, 11, 1, "140", 0, 0, 0, 0, 0, 5, 200, 6, 2.5f, 1},
-    {3750, 0.62f, 0.1f, 3, 11, 2, "160", 0, 0, 0, 1300, 2, 5, 200, 5, 2.0f, 1},
-    {4000, 0.66f, 0.2f, 2, 12, 2, "180", 90, -1.5f, 2800, 1400, 3, 5, 250, 5, 2.0f, 2},
-    {4250, 0.70f, 0.2f, 2, 12, 2, "200", 100, -2.0f, 2950, 1450, 3, 4, 250, 5, 1.5f, 2},
-    {4500, 0.74f, 0.3f, 2, 13, 2, "220", 110, -2.0f, 3150, 1550, 4, 4, 300, 4, 1.5f, 0},
-    {4750, 0.78f, 0.3f, 2, 13, 3, "250", 120, -2.5f, 3300, 1650, 4, 4, 300, 4, 1.0f, 1},
-    {5000, 0.82f, 0.4f, 2, 14, 3, "280", 130, -2.5f, 3500, 1750, 5, 3, 350, 4, 1.0f, 2},
-    {5250, 0.86f, 0.4f, 1, 14, 3, "310", 140, -3.0f, 3650, 1800, 5, 3, 350, 3, 1.0f, 0},
-    {5500, 0.90f, 0.5f, 1, 15, 3, "340", 150, -3.0f, 3800, 1900, 6, 3, 400, 3, 0.5f, 1},
-    {5750, 0.94f, 0.5f, 1, 15, 4, "370", 160, -3.5f, 4000, 2000, 6, 2.5f, 400, 3, 0.5f, 2},
-    {6000, 0.98f, 0.6f, 1, 16, 5, "500", 180, -4.0f, 4200, 2100, 8, 2, 450, 3, 0.0f, 0},
-};
-
-std::vector<LevelRow> BuildTable() {
-  std::vector<LevelRow> rows;
-  int level = 1;
-  for (const Line& l : kLines) {
-    LevelRow r;
-    r.levelIndex = level++;
-    r.playerTowerHealth = 1000;
-    r.enemyTowerHealth = l.enemyTower;
-    r.resourceSpeed = 1;
-    r.enemyResourceSpeed = l.enemyIncome;
-    r.difficultyBase = l.difficultyBase;
-    r.efficiency = l.efficiency;
-    r.maxFighter = l.maxFighter;
-    r.xp = l.xp;
-    r.rewardText = l.reward;
-    r.objectifTime = l.repairTime;
-    r.howMuchToAddG = 0;
-    r.howMuchToAddB = l.repairPerSecond;
-    r.addHealthThresholdG = 0;
-    r.addHealthThresholdB = l.repairBelow;
-    r.healthToSpawnOn = l.reinforceBelow;
-    r.reinforcements = l.reinforcements;
-    r.howFast = l.howFast;
-    r.finihshHealth = l.finihshHealth;
-    r.maxAggregation = l.maxAggregation;
-    r.b = 1.2f;
-    r.s = 1;
-    r.sh = 1.5f;
-    r.howWise = l.howWise;
-    r.background = l.background;
-    rows.push_back(r);
-  }
-  return rows;
-}
-
+// One row a level, rising from level 1 to 13: a stronger and faster-earning enemy,
+// more tower to bring down, enemy tower repairs and reinforcements from the middle
+// levels on, a bolder commander; a few more fighters, points and coins for the
+// player. The player's tower and income, the camera and the commander's unit
+// weights keep LevelRow's defaults.
 const std::vector<LevelRow>& Table() {
-  static const std::vector<LevelRow> table = BuildTable();
+  static const std::vector<LevelRow> table = {
+    {.levelIndex = 1, .enemyTowerHealth = 3000, .enemyResourceSpeed = 0.50f, .difficultyBase = 0.0f,
+     .efficiency = 3, .maxFighter = 10, .xp = 1, .rewardText = "100",
+     .howFast = 6, .finihshHealth = 150, .maxAggregation = 6, .howWise = 3.0f, .background = 0},
+    {.levelIndex = 2, .enemyTowerHealth = 3250, .enemyResourceSpeed = 0.54f, .difficultyBase = 0.0f,
+     .efficiency = 3, .maxFighter = 10, .xp = 1, .rewardText = "120",
+     .howFast = 6, .finihshHealth = 150, .maxAggregation = 6, .howWise = 2.5f, .background = 0},
+    {.levelIndex = 3, .enemyTowerHealth = 3500, .enemyResourceSpeed = 0.58f, .difficultyBase = 0.1f,
+     .efficiency = 3, .maxFighter = 11, .xp = 1, .rewardText = "140",
+     .howFast = 5, .finihshHealth = 200, .maxAggregation = 6, .howWise = 2.5f, .background = 1},
+    {.levelIndex = 4, .enemyTowerHealth = 3750, .enemyResourceSpeed = 0.62f, .difficultyBase = 0.1f,
+     .efficiency = 3, .maxFighter = 11, .xp = 2, .rewardText = "160",
+     .healthToSpawnOn = 1300, .reinforcements = 2,
+     .howFast = 5, .finihshHealth = 200, .maxAggregation = 5, .howWise = 2.0f, .background = 1},
+    {.levelIndex = 5, .enemyTowerHealth = 4000, .enemyResourceSpeed = 0.66f, .difficultyBase = 0.2f,
+     .efficiency = 2, .maxFighter = 12, .xp = 2, .rewardText = "180",
+     .objectifTime = 90, .howMuchToAddB = -1.5f, .addHealthThresholdB = 2800,
+     .healthToSpawnOn = 1400, .reinforcements = 3,
+     .howFast = 5, .finihshHealth = 250, .maxAggregation = 5, .howWise = 2.0f, .background = 2},
+    {.levelIndex = 6, .enemyTowerHealth = 4250, .enemyResourceSpeed = 0.70f, .difficultyBase = 0.2f,
+     .efficiency = 2, .maxFighter = 12, .xp = 2, .rewardText = "200",
+     .objectifTime = 100, .howMuchToAddB = -2.0f, .addHealthThresholdB = 2950,
+     .healthToSpawnOn = 1450, .reinforcements = 3,
+     .howFast = 4, .finihshHealth = 250, .maxAggregation = 5, .howWise = 1.5f, .background = 2},
+    {.levelIndex = 7, .enemyTowerHealth = 4500, .enemyResourceSpeed = 0.74f, .difficultyBase = 0.3f,
+     .efficiency = 2, .maxFighter = 13, .xp = 2, .rewardText = "220",
+     .objectifTime = 110, .howMuchToAddB = -2.0f, .addHealthThresholdB = 3150,
+     .healthToSpawnOn = 1550, .reinforcements = 4,
+     .howFast = 4, .finihshHealth = 300, .maxAggregation = 4, .howWise = 1.5f, .background = 0},
+    {.levelIndex = 8, .enemyTowerHealth = 4750, .enemyResourceSpeed = 0.78f, .difficultyBase = 0.3f,
+     .efficiency = 2, .maxFighter = 13, .xp = 3, .rewardText = "250",
+     .objectifTime = 120, .howMuchToAddB = -2.5f, .addHealthThresholdB = 3300,
+     .healthToSpawnOn = 1650, .reinforcements = 4,
+     .howFast = 4, .finihshHealth = 300, .maxAggregation = 4, .howWise = 1.0f, .background = 1},
+    {.levelIndex = 9, .enemyTowerHealth = 5000, .enemyResourceSpeed = 0.82f, .difficultyBase = 0.4f,
+     .efficiency = 2, .maxFighter = 14, .xp = 3, .rewardText = "280",
+     .objectifTime = 130, .howMuchToAddB = -2.5f, .addHealthThresholdB = 3500,
+     .healthToSpawnOn = 1750, .reinforcements = 5,
+     .howFast = 3, .finihshHealth = 350, .maxAggregation = 4, .howWise = 1.0f, .background = 2},
+    {.levelIndex = 10, .enemyTowerHealth = 5250, .enemyResourceSpeed = 0.86f, .difficultyBase = 0.4f,
+     .efficiency = 1, .maxFighter = 14, .xp = 3, .rewardText = "310",
+     .objectifTime = 140, .howMuchToAddB = -3.0f, .addHealthThresholdB = 3650,
+     .healthToSpawnOn = 1800, .reinforcements = 5,
+     .howFast = 3, .finihshHealth = 350, .maxAggregation = 3, .howWise = 1.0f, .background = 0},
+    {.levelIndex = 11, .enemyTowerHealth = 5500, .enemyResourceSpeed = 0.90f, .difficultyBase = 0.5f,
+     .efficiency = 1, .maxFighter = 15, .xp = 3, .rewardText = "340",
+     .objectifTime = 150, .howMuchToAddB = -3.0f, .addHealthThresholdB = 3800,
+     .healthToSpawnOn = 1900, .reinforcements = 6,
+     .howFast = 3, .finihshHealth = 400, .maxAggregation = 3, .howWise = 0.5f, .background = 1},
+    {.levelIndex = 12, .enemyTowerHealth = 5750, .enemyResourceSpeed = 0.94f, .difficultyBase = 0.5f,
+     .efficiency = 1, .maxFighter = 15, .xp = 4, .rewardText = "370",
+     .objectifTime = 160, .howMuchToAddB = -3.5f, .addHealthThresholdB = 4000,
+     .healthToSpawnOn = 2000, .reinforcements = 6,
+     .howFast = 2.5f, .finihshHealth = 400, .maxAggregation = 3, .howWise = 0.5f, .background = 2},
+    {.levelIndex = 13, .enemyTowerHealth = 6000, .enemyResourceSpeed = 0.98f, .difficultyBase = 0.6f,
+     .efficiency = 1, .maxFighter = 16, .xp = 5, .rewardText = "500",
+     .objectifTime = 180, .howMuchToAddB = -4.0f, .addHealthThresholdB = 4200,
+     .healthToSpawnOn = 2100, .reinforcements = 8,
+     .howFast = 2, .finihshHealth = 450, .maxAggregation = 3, .howWise = 0.0f, .background = 0},
+  };
   return table;
 }
 

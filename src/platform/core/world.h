@@ -33,6 +33,12 @@ class World {
   GameObject& instantiate(const Template& t, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
   // None once the object is destroyed.
   GameObject* get(ObjectHandle h) const;
+  // The component T on the object, or none once the object is gone (or has no T).
+  template <class T>
+  T* get(ObjectHandle h) const {
+    GameObject* o = get(h);
+    return o ? o->get<T>() : nullptr;
+  }
   // Also a destroyed object that is not removed yet (end-of-contact delivery).
   GameObject* get_unremoved(ObjectHandle h) const;
   // Deactivated at once, removed at the end of the frame, with its children.

@@ -1,0 +1,33 @@
+#include "scenes/pause_panel.h"
+
+#include "battle/reload.h"
+#include "platform/ui/line_layout.h"
+#include "scenes/manager_call.h"
+#include "scenes/sound_controls.h"
+#include "scenes/ui_build.h"
+
+namespace sl {
+
+PausePanel BuildPausePanel(eng::World& w, eng::ObjectHandle manager) {
+  eng::GameObject& canvas = ui::Canvas(w, "pause panel", 20, true);
+  eng::GameObject& window = ui::Window(canvas, "pause window", "Paused", {1440, 720});
+  eng::LineLayout column = eng::LineLayout::Column({0, 190}, 150);
+  const eng::Vec2 size{420, 120};
+  ui::TextButton(window, "resume", "Resume", {0.5f, 0}, size, column.next(),
+                 ManagerCall(w, manager, &ScroptsManager::resume));
+  eng::Button& retry = ui::TextButton(window, "retry", "Retry", {0.5f, 0}, size, column.next(), {});
+  retry.object().add<Reload>();
+  eng::ObjectHandle retry_handle = retry.object().handle();
+  retry.on_click = [&w, retry_handle] {
+    if (auto* r = w.get<Reload>(retry_handle)) r->Retry();
+  };
+  ui::TextButton(window, "quit", "Quit", {0.5f, 0}, size, column.next(),
+                 ManagerCall(w, manager, &ScroptsManager::QuitParty));
+  // The music and sounds switches either side of the buttons.
+  SoundSwitch(window, true, {0.5f, 0}, {-470, 345});
+  SoundSwitch(window, false, {0.5f, 0}, {470, 345});
+  canvas.SetActive(false);
+  return {canvas.handle(), window.handle()};
+}
+
+}  // namespace sl
