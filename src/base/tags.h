@@ -34,5 +34,8 @@ inline constexpr std::string_view kMusicPlayer = "music player";
 // Level buttons of the map whose level is playable.
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kStoryChart = "Story Chart";
+// The two fleets of the scenery, each seeking the other.
+inline constexpr std::string_view kGoodBoat = "GoodBoat";
+inline constexpr std::string_view kBadBoat = "BadBoat";
 
 }  // namespace sl::tags

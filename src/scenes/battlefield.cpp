@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "scenes/fit_to_view.h"
+#include "scenes/scenery.h"
 #include "scenes/sound_controls.h"
 #include "scenes/unit_rig.h"
 #include "units/depth_scale.h"
@@ -47,6 +48,7 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   // The sky travels with the camera and fills its view.
   Scenery(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, kSkyLayer, &cam);
   cam.children().back()->add<FitToView>();
+  AddBattleScenery(w, cam);
 
   constexpr float kHillsH = 4.2f, kHillsW = kHillsH * 3840.0f / 600.0f;
   for (int i = -1; i <= 1; ++i)

@@ -19,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "scenes/daily_reward_panel.h"
 #include "scenes/menu_panels.h"
+#include "scenes/scenery.h"
 #include "scenes/scores_window.h"
 #include "scenes/sound_controls.h"
 #include "scenes/transition_templates.h"
@@ -41,27 +42,6 @@ T* On(eng::World& w, ObjectHandle h) {
   return o ? o->get<T>() : nullptr;
 }
 
-void Backdrop(GameObject& canvas) {
-  eng::GameObject& sky = canvas.world().create("sky", &canvas);
-  eng::RectTransform::stretch(sky);
-  sky.add<eng::Image>("background/sky.svg");
-  GameObject& hills = canvas.world().create("hills", &canvas);
-  auto& h = eng::RectTransform::stretch(hills);
-  h.anchor_min = {0, 1};
-  h.pivot = {0.5f, 1};
-  h.size = {0, 470};
-  h.position = {0, -150};
-  hills.add<eng::Image>("background/hills.svg");
-  GameObject& ground = canvas.world().create("ground", &canvas);
-  auto& g = eng::RectTransform::stretch(ground);
-  g.anchor_min = {0, 1};
-  g.pivot = {0.5f, 1};
-  g.size = {0, 300};
-  ground.add<eng::Image>("background/ground.svg");
-  ui::Picture(canvas, "player tower", "towers/player_tower.svg", {0, 1}, {320, 720}, {40, -110});
-  ui::Picture(canvas, "enemy tower", "towers/enemy_tower.svg", {1, 1}, {320, 720}, {-40, -110});
-}
-
 // A shadowed title, readable over the sky.
 void Title(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float px) {
   ui::Text(parent, name + " shadow", text, {0.5f, 0}, {1400, px * 1.4f}, {position.x + 6, position.y + 6}, px,
@@ -75,7 +55,7 @@ void BuildMenuScene(eng::World& w) {
   SimpleTransition(w);
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
-  cam.add<eng::Camera>();
+  cam.add<eng::Camera>().half_height = 5.4f;
   AddEars(cam);
   AddMenuMusic(w);
 
@@ -112,7 +92,7 @@ void BuildMenuScene(eng::World& w) {
   };
 
   GameObject& canvas = ui::Canvas(w, "menu", 0);
-  Backdrop(canvas);
+  AddMenuScenery(w, cam);
 
   // The title.
   GameObject& stick = ui::Node(canvas, "title", {0.5f, 0}, {1400, 320}, {0, 40});
