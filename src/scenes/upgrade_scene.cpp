@@ -1,9 +1,11 @@
 #include "scenes/upgrade_scene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/game_clips.h"
+#include "base/hud_text.h"
 #include "campaign/escape_back.h"
 #include "campaign/textswitch.h"
 #include "economy/changetext.h"
@@ -104,16 +106,26 @@ void BuildUpgradeScene(eng::World& w) {
     balanceLabels[i] = l.object().handle();
   }
 
-  // The kinds, left.
+  // The kinds, left; the chosen one is marked and named over its stats.
   GameObject& kinds = ui::Node(screen, "kinds", {0, 0.5f}, {340, 720}, {24, 70});
   kinds.add<eng::Panel>();
+  auto marks = std::make_shared<std::vector<ObjectHandle>>();
+  auto chosenName = std::make_shared<ObjectHandle>();
   for (int i = 0; i < 5; ++i) {
-    eng::Button& b = ui::TextButton(kinds, kKinds[i].name, kKinds[i].name, {0.5f, 0}, {304, 120}, {0, 30 + float(i) * 134},
-                                    [&w, ch, i] {
+    float y = 30 + float(i) * 134;
+    GameObject& mark = ui::Node(kinds, std::string(kKinds[i].name) + " mark", {0.5f, 0}, {320, 132}, {0, y - 6});
+    mark.add<eng::Image>("", ui::kGold);
+    mark.SetActive(i == 0);
+    marks->push_back(mark.handle());
+    eng::Button& b = ui::TextButton(kinds, kKinds[i].name, kKinds[i].name, {0.5f, 0}, {304, 120}, {0, y},
+                                    [&w, ch, i, marks, chosenName] {
                                       if (auto* u = On<Upgradesysteme>(w, ch)) {
                                         u->PlayButtonSound();
                                         u->SwitchElement(i);
                                       }
+                                      for (size_t k = 0; k < marks->size(); ++k)
+                                        if (GameObject* m = w.get((*marks)[k])) m->SetActive(int(k) == i);
+                                      WriteLabelText(w, *chosenName, kKinds[i].name);
                                     });
     b.icon = kKinds[i].icon;
     b.text_size = 28;
@@ -129,24 +141,26 @@ void BuildUpgradeScene(eng::World& w) {
   stats.animator = look.handle();
   const char* icons[3] = {"ui/icons/legion.svg", "ui/icons/fireball.svg", "ui/icons/dragon.svg"};
   for (const char* icon : icons) {
-    eng::Image& p = ui::Picture(chosen, std::string("chosen icon ") + icon, icon, {0.5f, 0}, {170, 170}, {0, 40});
+    eng::Image& p = ui::Picture(chosen, std::string("chosen icon ") + icon, icon, {0.5f, 0}, {140, 140}, {0, 30});
     stats.icones.push_back(p.object().handle());
   }
+  eng::Label& named = ui::Text(chosen, "chosen name", kKinds[0].name, {0.5f, 0}, {440, 60}, {0, 176}, 42, ui::kInk);
+  *chosenName = named.object().handle();
   for (int row = 0; row < 2; ++row) {
-    float y = 250 + float(row) * 90;
+    float y = 260 + float(row) * 86;
     eng::Label& name = ui::Text(chosen, "stat name " + std::to_string(row), "", {0, 0}, {240, 70}, {34, y}, 36, ui::kInk);
     name.wrap = false;
     name.align = eng::Align::Left;
     stats.txts.push_back(name.object().handle());
   }
   for (int row = 0; row < 2; ++row) {
-    float y = 250 + float(row) * 90;
+    float y = 260 + float(row) * 86;
     eng::Label& v = ui::Text(chosen, "stat value " + std::to_string(row), "", {0, 0}, {120, 70}, {280, y}, 40, ui::kInk);
     v.align = eng::Align::Right;
     stats.txts.push_back(v.object().handle());
   }
   for (int row = 0; row < 2; ++row) {
-    float y = 250 + float(row) * 90;
+    float y = 260 + float(row) * 86;
     eng::Label& g = ui::Text(chosen, "stat gain " + std::to_string(row), "", {0, 0}, {100, 70}, {408, y}, 34,
                              eng::Color::rgb(0x2E7D32));
     g.align = eng::Align::Left;
