@@ -15,12 +15,6 @@ namespace sl {
 
 namespace {
 
-template <class T>
-T* On(const eng::World& w, eng::ObjectHandle h) {
-  eng::GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 void SwitchSound(eng::World& w, bool on) {
   if (auto* camera = eng::main_camera(w))
     if (auto* ears = camera->object().get<eng::AudioListener>()) ears->set_enabled(on);
@@ -78,7 +72,7 @@ void AddManager::PlayInterstitialAdd() {
   Refresh();
   // The map is asked for first; its load waits for the end of the frame, so the
   // win is written while the battle still stands.
-  if (auto* manager = On<ScroptsManager>(world(), sm)) {
+  if (auto* manager = world().get<ScroptsManager>(sm)) {
     manager->QuitParty();
     if (uWon) manager->UnlockNextLevel();
   }
@@ -114,7 +108,7 @@ void AddManager::OnAdvertFinished(std::string_view placement, eng::AdvertResult 
   showing_.clear();
   Refresh();
   eng::World& w = world();
-  auto* manager = On<ScroptsManager>(w, sm);
+  auto* manager = w.get<ScroptsManager>(sm);
   const bool rewarded = placement == rewardedVideoAdd;
   switch (result) {
     case eng::AdvertResult::Finished:
@@ -155,7 +149,7 @@ void AddManager::OnAdvertFinished(std::string_view placement, eng::AdvertResult 
 
 void AddManager::GrantMarkedReward() {
   eng::World& w = world();
-  auto* manager = On<ScroptsManager>(w, sm);
+  auto* manager = w.get<ScroptsManager>(sm);
   auto* map = w.find_first<ClesanMap>();
   // Only the first marked reward counts; it is granted through the chosen behaviour.
   bool granted = false;

@@ -42,12 +42,6 @@ constexpr float kPixelsPerUnit = 100;
 
 eng::Vec3 WorldOf(Vec2 px) { return {(px.x - 960) / kPixelsPerUnit, (540 - px.y) / kPixelsPerUnit, 0}; }
 
-template <class T>
-T* On(eng::World& w, ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 }  // namespace
 
 void BuildMapScene(eng::World& w) {
@@ -120,7 +114,7 @@ void BuildMapScene(eng::World& w) {
   // Top bar: back to the menu, the campaign's name, settings.
   auto click = [&w, fh](std::function<void(Flagposition&)> op) {
     return [&w, fh, op] {
-      if (auto* m = On<Flagposition>(w, fh)) {
+      if (auto* m = w.get<Flagposition>(fh)) {
         m->PlayButtonSound();
         op(*m);
       }
@@ -169,8 +163,8 @@ void BuildMapScene(eng::World& w) {
   ObjectHandle first = managers.front();
   auto panel = [&w, first, fh](std::function<void(Levelmanager&)> op) {
     return [&w, first, fh, op] {
-      if (auto* m = On<Flagposition>(w, fh)) m->PlayButtonSound();
-      if (auto* l = On<Levelmanager>(w, first)) op(*l);
+      if (auto* m = w.get<Flagposition>(fh)) m->PlayButtonSound();
+      if (auto* l = w.get<Levelmanager>(first)) op(*l);
     };
   };
   ui::IconButton(screen, "settings", "ui/icons/settings.svg", {1, 0}, {120, 120}, {-24, 24},
@@ -210,8 +204,8 @@ void BuildMapScene(eng::World& w) {
   ui::Note(sure, "erase note", "The levels and medals, coins, upgrades and items of this campaign will be lost.",
            {760, 150}, {0, 150}, 40);
   ui::TextButton(sure, "erase", "Erase", {0.5f, 1}, {300, 116}, {-180, -40}, [&w, first, fh, sure_handle] {
-    if (auto* l = On<Levelmanager>(w, first)) l->LooseProgress(sure_handle);
-    if (auto* m = On<Flagposition>(w, fh)) {
+    if (auto* l = w.get<Levelmanager>(first)) l->LooseProgress(sure_handle);
+    if (auto* m = w.get<Flagposition>(fh)) {
       m->PlayButtonSound();
       m->LooseProg();
     }
@@ -222,7 +216,7 @@ void BuildMapScene(eng::World& w) {
   ObjectHandle settings_handle = settings.parent()->handle();
   ObjectHandle credits_handle = credits.parent()->handle();
   for (ObjectHandle h : managers)
-    if (auto* l = On<Levelmanager>(w, h)) {
+    if (auto* l = w.get<Levelmanager>(h)) {
       l->credits = credits_handle;
       l->settingsMenu = settings_handle;
       l->slider = slider_object.handle();
@@ -240,13 +234,13 @@ void BuildMapScene(eng::World& w) {
   // The back key: a panel closes to the map, the map goes back to the menu.
   auto& back = w.create("Back Key").add<EscapeBack>();
   back.panels = {
-      {sure_handle, [&w, first, sure_handle] { if (auto* l = On<Levelmanager>(w, first)) l->HidesureMenu(sure_handle); }},
-      {credits_handle, [&w, first] { if (auto* l = On<Levelmanager>(w, first)) l->CloseCredits(); }},
-      {settings_handle, [&w, first] { if (auto* l = On<Levelmanager>(w, first)) l->HideSettingsMenu(); }},
+      {sure_handle, [&w, first, sure_handle] { if (auto* l = w.get<Levelmanager>(first)) l->HidesureMenu(sure_handle); }},
+      {credits_handle, [&w, first] { if (auto* l = w.get<Levelmanager>(first)) l->CloseCredits(); }},
+      {settings_handle, [&w, first] { if (auto* l = w.get<Levelmanager>(first)) l->HideSettingsMenu(); }},
   };
   AddOfferPanelsToBackKey(w, offers, back.panels);
   back.screenBack = [&w, fh] {
-    if (auto* m = On<Flagposition>(w, fh)) m->MainMEnu();
+    if (auto* m = w.get<Flagposition>(fh)) m->MainMEnu();
   };
 }
 

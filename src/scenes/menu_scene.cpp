@@ -36,12 +36,6 @@ using eng::Vec2;
 
 constexpr eng::Color kWhite = eng::Color::rgb(0xFFFFFF);
 
-template <class T>
-T* On(eng::World& w, ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 // A shadowed title, readable over the sky.
 void Title(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float px) {
   ui::Text(parent, name + " shadow", text, {0.5f, 0}, {1400, px * 1.4f}, {position.x + 6, position.y + 6}, px,
@@ -78,7 +72,7 @@ void BuildMenuScene(eng::World& w) {
   // Every button clicks, then does its one thing.
   auto menu = [&w, ch](std::function<void(OpenAndClose&)> op) {
     return [&w, ch, op] {
-      if (auto* m = On<OpenAndClose>(w, ch)) {
+      if (auto* m = w.get<OpenAndClose>(ch)) {
         m->PlayButtonSound();
         op(*m);
       }
@@ -86,8 +80,8 @@ void BuildMenuScene(eng::World& w) {
   };
   auto difficulty = [&w, ch](void (PauseUntilClose::*op)()) {
     return [&w, ch, op] {
-      if (auto* m = On<OpenAndClose>(w, ch)) m->PlayButtonSound();
-      if (auto* d = On<PauseUntilClose>(w, ch)) (d->*op)();
+      if (auto* m = w.get<OpenAndClose>(ch)) m->PlayButtonSound();
+      if (auto* d = w.get<PauseUntilClose>(ch)) (d->*op)();
     };
   };
 
@@ -200,7 +194,7 @@ void BuildMenuScene(eng::World& w) {
   GameObject& soon = ui::Node(canvas, "soon", {0.5f, 1}, {820, 120}, {0, -40});
   ObjectHandle soon_handle = soon.handle();
   auto& soon_face = soon.add<eng::Button>("Not available yet", [&w, soon_handle] {
-    if (auto* s = On<SwipeMenu>(w, soon_handle)) s->CloseCanvas();
+    if (auto* s = w.get<SwipeMenu>(soon_handle)) s->CloseCanvas();
   });
   soon_face.art = "ui/panel.svg";
   soon_face.pressed_art = "ui/panel.svg";
@@ -239,8 +233,8 @@ void BuildMenuScene(eng::World& w) {
              "hold the line, and bring their tower down, battle after battle, across the land.",
              {860, 320}, {0, 150}, 40);
     ui::TextButton(tale, "story continue", "To arms!", {0.5f, 1}, {420, 120}, {0, -40}, [&w, ch] {
-      if (auto* m = On<OpenAndClose>(w, ch)) m->PlayButtonSound();
-      if (auto* s = On<StoruAndElse>(w, ch)) s->DeactivateStoryChart();
+      if (auto* m = w.get<OpenAndClose>(ch)) m->PlayButtonSound();
+      if (auto* s = w.get<StoruAndElse>(ch)) s->DeactivateStoryChart();
     });
     chart_handle = chart.handle();
   }
@@ -250,14 +244,14 @@ void BuildMenuScene(eng::World& w) {
 
   // The back key: the open panel closes to its screen; the menu itself is the root.
   back.panels = {
-      {chart_handle, [&w, ch] { if (auto* s = On<StoruAndElse>(w, ch)) s->DeactivateStoryChart(); }},
-      {oc.rUSure, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->CloseAreYousure(); }},
-      {oc.credits, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->CloseCredits(); }},
-      {oc.options, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->CloseOptions(); }},
-      {oc.soon, [&w, soon_handle] { if (auto* s = On<SwipeMenu>(w, soon_handle)) s->CloseCanvas(); }},
+      {chart_handle, [&w, ch] { if (auto* s = w.get<StoruAndElse>(ch)) s->DeactivateStoryChart(); }},
+      {oc.rUSure, [&w, ch] { if (auto* m = w.get<OpenAndClose>(ch)) m->CloseAreYousure(); }},
+      {oc.credits, [&w, ch] { if (auto* m = w.get<OpenAndClose>(ch)) m->CloseCredits(); }},
+      {oc.options, [&w, ch] { if (auto* m = w.get<OpenAndClose>(ch)) m->CloseOptions(); }},
+      {oc.soon, [&w, soon_handle] { if (auto* s = w.get<SwipeMenu>(soon_handle)) s->CloseCanvas(); }},
       {scores, [&w] { CloseScores(w); }},
-      {oc.mode, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->Main(); }},
-      {oc.quest, [&w, ch] { if (auto* m = On<OpenAndClose>(w, ch)) m->Main(); }},
+      {oc.mode, [&w, ch] { if (auto* m = w.get<OpenAndClose>(ch)) m->Main(); }},
+      {oc.quest, [&w, ch] { if (auto* m = w.get<OpenAndClose>(ch)) m->Main(); }},
   };
 }
 

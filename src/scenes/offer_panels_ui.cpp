@@ -30,12 +30,6 @@ namespace {
 using eng::GameObject;
 using eng::ObjectHandle;
 
-template <class T>
-T* On(eng::World& w, ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 constexpr eng::Vec2 kWindow{1360, 900};
 constexpr eng::Vec2 kCard{248, 290};
 
@@ -277,18 +271,18 @@ void AddShopDrawer(eng::World& w, GameObject& hud) {
   ObjectHandle h = owner.handle();
   auto act = [&w, h](void (Opentheshop::*op)()) {
     return [&w, h, op] {
-      if (auto* s = On<Opentheshop>(w, h)) (s->*op)();
+      if (auto* s = w.get<Opentheshop>(h)) (s->*op)();
     };
   };
   ui::IconButton(hud, "shop", "ui/icons/coin.svg", {1, 0}, {120, 120}, {-544, 20}, act(&Opentheshop::OpenOrClose));
   ui::IconButton(strip, "shop coins", "ui/icons/coin.svg", {0.5f, 0}, {110, 110}, {0, 20}, [&w, h] {
-    if (auto* s = On<Opentheshop>(w, h)) {
+    if (auto* s = w.get<Opentheshop>(h)) {
       s->CloseShop();
       s->opencoins();
     }
   });
   ui::IconButton(strip, "shop gems", "ui/icons/gem.svg", {0.5f, 0}, {110, 110}, {0, 150}, [&w, h] {
-    if (auto* s = On<Opentheshop>(w, h)) {
+    if (auto* s = w.get<Opentheshop>(h)) {
       s->CloseShop();
       s->opengems();
     }
@@ -317,13 +311,13 @@ OfferPanels BuildBattleOfferPanels(eng::World& w, ObjectHandle manager, GameObje
   auto closePanel = [&w, manager, weak = std::weak_ptr<BoostOpener>(boosts)](ObjectHandle panel) {
     ShowOfferPanel(w, panel, false);
     if (auto b = weak.lock()) b->opener.clear();
-    if (auto* m = On<ScroptsManager>(w, manager)) m->resume();
+    if (auto* m = w.get<ScroptsManager>(manager)) m->resume();
   };
   OfferPanels out = Build(w, offers, true, closePanel, boosts);
   ObjectHandle coinPanel = out.coins;
   boosts->start = [&w, manager, coinPanel, closePanel](const std::string& boost) {
     closePanel(coinPanel);
-    auto* m = On<ScroptsManager>(w, manager);
+    auto* m = w.get<ScroptsManager>(manager);
     if (!m) return;
     if (boost == "double speed") m->SpeedUpTime();
     else m->SpeedUpResourceSysteme();

@@ -27,12 +27,6 @@ namespace {
 using eng::GameObject;
 using eng::ObjectHandle;
 
-template <class T>
-T* On(eng::World& w, ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 struct ItemRow {
   const char* name;
   const char* icon;
@@ -68,8 +62,8 @@ void BuildShopScene(eng::World& w) {
   ObjectHandle ch = controller.handle();
   auto map = [&w, ch](void (ClesanMap::*op)()) {
     return [&w, ch, op] {
-      if (auto* b = On<Backandmoney>(w, ch)) b->PlayButtonSound();
-      if (auto* m = On<ClesanMap>(w, ch)) (m->*op)();
+      if (auto* b = w.get<Backandmoney>(ch)) b->PlayButtonSound();
+      if (auto* m = w.get<ClesanMap>(ch)) (m->*op)();
     };
   };
 
@@ -82,7 +76,7 @@ void BuildShopScene(eng::World& w) {
   shade.add<eng::Image>("", eng::Color::rgb(0x1E1A24, 120));
 
   auto leave = [&w, ch] {
-    if (auto* b = On<Backandmoney>(w, ch)) {
+    if (auto* b = w.get<Backandmoney>(ch)) {
       b->PlayButtonSound();
       b->LoadMap();
     }
@@ -130,7 +124,7 @@ void BuildShopScene(eng::World& w) {
     if (i >= 4) x += 110.0f;
     eng::Button& b = ui::IconButton(items, std::string(row.name), row.icon, {0.5f, 0}, {150, 150}, {x, y},
                                     [&w, ih, i] {
-                                      if (auto* t = On<Textmanager>(w, ih)) t->ChangeTextIndexe(i);
+                                      if (auto* t = w.get<Textmanager>(ih)) t->ChangeTextIndexe(i);
                                     });
     eng::Label& count = ui::Text(b.object(), std::string(row.name) + " stock", "0", {1, 1}, {70, 50}, {-4, -4}, 38,
                                  ui::kInk);
@@ -154,8 +148,8 @@ void BuildShopScene(eng::World& w) {
     picker.prices.push_back(row.price);
   }
   eng::Button& buy = ui::TextButton(items, "buy item", "Buy", {1, 1}, {230, 120}, {-24, -30}, [&w, ih, ch] {
-    if (auto* b = On<Backandmoney>(w, ch)) b->PlayButtonSound();
-    if (auto* t = On<Textmanager>(w, ih)) t->Buy();
+    if (auto* b = w.get<Backandmoney>(ch)) b->PlayButtonSound();
+    if (auto* t = w.get<Textmanager>(ih)) t->Buy();
   });
   buy.text_size = 52;
 

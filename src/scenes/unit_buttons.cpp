@@ -18,7 +18,7 @@ struct UnitKindButton {
   const char* icon;
   int cost;  // stars
 };
-constexpr UnitKindButton kKinds[3] = {
+constexpr UnitKindButton kUnitKindButtons[3] = {
     {"swordsman", "ui/icons/sword.svg", 2}, {"bowman", "ui/icons/bow.svg", 4}, {"shieldman", "ui/icons/shield.svg", 6}};
 
 // A unit button: the kind's icon, its cost in stars, and the highlight line under it.
@@ -44,7 +44,7 @@ UnitButtons BuildUnitButtons(GameObject& hud, const std::array<eng::ObjectHandle
   eng::World& w = hud.world();
   UnitButtons units;
   eng::LineLayout row = eng::LineLayout::Row({24, -16}, 160);
-  for (size_t i = 0; i < 3; ++i) units.buttons[i] = UnitButton(hud, kKinds[i], row.next(), units.lines[i]);
+  for (size_t i = 0; i < 3; ++i) units.buttons[i] = UnitButton(hud, kUnitKindButtons[i], row.next(), units.lines[i]);
   // Each button lights its own line and puts out the other two.
   for (size_t i = 0; i < 3; ++i) {
     GameObject* b = w.get(units.buttons[i]);

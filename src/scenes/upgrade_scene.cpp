@@ -27,12 +27,6 @@ namespace {
 using eng::GameObject;
 using eng::ObjectHandle;
 
-template <class T>
-T* On(eng::World& w, ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 struct Kind {
   const char* name;
   const char* icon;
@@ -82,8 +76,8 @@ void BuildUpgradeScene(eng::World& w) {
   up.button = std::string(clip::kButton);
   ObjectHandle ch = controller.handle();
   auto leave = [&w, ch] {
-    if (auto* u = On<Upgradesysteme>(w, ch)) u->PlayButtonSound();
-    if (auto* t = On<Textswitch>(w, ch)) t->LoadMenu();
+    if (auto* u = w.get<Upgradesysteme>(ch)) u->PlayButtonSound();
+    if (auto* t = w.get<Textswitch>(ch)) t->LoadMenu();
   };
   ui::IconButton(screen, "back", "ui/icons/back.svg", {0, 0}, {120, 120}, {24, 24}, leave);
   GameObject& banner = ui::Node(screen, "upgrade banner", {0.5f, 0}, {520, 110}, {0, 20});
@@ -119,7 +113,7 @@ void BuildUpgradeScene(eng::World& w) {
     marks->push_back(mark.handle());
     eng::Button& b = ui::TextButton(kinds, kKinds[i].name, kKinds[i].name, {0.5f, 0}, {304, 120}, {0, y},
                                     [&w, ch, i, marks, chosenName] {
-                                      if (auto* u = On<Upgradesysteme>(w, ch)) {
+                                      if (auto* u = w.get<Upgradesysteme>(ch)) {
                                         u->PlayButtonSound();
                                         u->SwitchElement(i);
                                       }
@@ -177,7 +171,7 @@ void BuildUpgradeScene(eng::World& w) {
   controller.add<Switchprices>().txt = price.object().handle();
   window.texts = {pointPrice.object().handle(), balanceLabels[0], balanceLabels[1], price.object().handle()};
   eng::Button& upgrade = ui::TextButton(chosen, "upgrade", "Upgrade", {0.5f, 1}, {380, 130}, {0, -40}, [&w, ch] {
-    if (auto* u = On<Upgradesysteme>(w, ch)) {
+    if (auto* u = w.get<Upgradesysteme>(ch)) {
       u->PlayButtonSound();
       u->Upgrade();
     }
