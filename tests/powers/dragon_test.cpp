@@ -10,6 +10,7 @@ namespace {
 struct DragonFlight : sltest::PowersWorld {
   eng::GameObject& dragonObject = w.create("dragon");
   sl::Dragon& dragon = dragonObject.add<sl::Dragon>();
+  eng::ObjectHandle dragonHandle = dragonObject.handle();
   std::vector<eng::GameObject*> points;
 
   DragonFlight() {
@@ -31,22 +32,22 @@ TEST_F(DragonFlight, FliesItsRouteLoopsAllowedTimesThenLeaves) {
   int passesThroughLast = 0;
   bool wasAtLast = false;
   int frame = 0;
-  for (; frame < 2000 && !dragonObject.destroyed(); ++frame) {
+  for (; frame < 2000 && !gone(dragonHandle); ++frame) {
     w.frame();
+    if (gone(dragonHandle)) break;
     bool atLast = dragon.waypointIndex == 3;
     if (atLast && !wasAtLast) ++passesThroughLast;
     wasAtLast = atLast;
   }
-  EXPECT_TRUE(dragonObject.destroyed());
+  EXPECT_TRUE(gone(dragonHandle));
   EXPECT_EQ(passesThroughLast, 2);
-  EXPECT_EQ(dragon.currentLoops, 2);
   EXPECT_LT(frame, 2000);
 }
 
 TEST_F(DragonFlight, NoLoopsAllowedLeavesAtOnce) {
   dragon.loopsAllowed = 0;
   start();
-  EXPECT_TRUE(dragonObject.destroyed());
+  EXPECT_TRUE(gone(dragonHandle));
 }
 
 TEST_F(DragonFlight, SlowingAtVerticalWaypointsNeverStopsIt) {

@@ -16,6 +16,7 @@ struct Throw : sltest::PowersWorld {
   eng::GameObject& ball = w.create("ball");
   eng::RigidBody& body = ball.add<eng::RigidBody>(eng::BodyType::Dynamic);
   sl::Fireball& fireball = ball.add<sl::Fireball>();
+  eng::ObjectHandle ballHandle = ball.handle();
   eng::GameObject& arrow = w.create("aiming arrow", &ball);
   eng::Sprite& arrowPicture = arrow.add<eng::Sprite>("effects/arrow.svg", eng::Vec2{1, 0.25f});
   eng::GameObject& blast = w.create("explosion", &ball);
@@ -78,9 +79,9 @@ TEST_F(Throw, AMissGoesAfterSixSecondsOfRealTimeAlsoWhilePaused) {
   EXPECT_TRUE(canvas.active_self());  // the key keeps the panel
   w.set_time_scale(0);
   seconds(5.9f);
-  EXPECT_FALSE(ball.destroyed());
+  EXPECT_FALSE(gone(ballHandle));
   seconds(0.2f);
-  EXPECT_TRUE(ball.destroyed());
+  EXPECT_TRUE(gone(ballHandle));
 }
 
 TEST_F(Throw, EveryEnemyEnteringTheExplodedBallTakesTheHit) {
@@ -99,7 +100,7 @@ TEST_F(Throw, EveryEnemyEnteringTheExplodedBallTakesTheHit) {
   press(eng::Key::Space);
   EXPECT_EQ(body.velocity(), (eng::Vec2{0, 0}));
   seconds(1.1f);
-  EXPECT_TRUE(ball.destroyed());
+  EXPECT_TRUE(gone(ballHandle));
 }
 
 TEST_F(Throw, AGoneExplosionStaysGone) {

@@ -62,6 +62,8 @@ struct PowersWorld : BattleWorld {
   static float healthOf(eng::GameObject& unit) { return bodyOf(unit).get<sl::defender>()->health; }
   static eng::GameObject& burnOf(eng::GameObject& unit) { return *bodyOf(unit).children().front(); }
 
+  // Gone for good: looked up by a handle taken while it stood.
+  bool gone(eng::ObjectHandle h) const { return w.get(h) == nullptr; }
   int energy() const { return prefs.GetInt(sl::keys::kEnergy); }
   void start() {
     w.flush_awake();

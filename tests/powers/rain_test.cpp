@@ -114,6 +114,7 @@ TEST_F(Rain, ArrowsFallAtRandomPlacesAndStopInTheBand) {
 struct RainArrowHit : sltest::PowersWorld {
   eng::GameObject& arrow = w.create("rain arrow");
   sl::RainArrow& rainArrow = arrow.add<sl::RainArrow>();
+  eng::ObjectHandle arrowHandle = arrow.handle();
   RainArrowHit() {
     arrow.add<eng::RigidBody>(eng::BodyType::Dynamic).set_gravity_scale(0);
     arrow.transform().local_position = {0, 4, 0};
@@ -147,9 +148,9 @@ TEST_F(RainArrowHit, GrowsAsItFallsThenSticksAndGoes) {
   ASSERT_TRUE(rainArrow.stuck());
   EXPECT_GT(arrow.transform().local_scale.x, 0.035f * 0.7f);
   seconds(0.45f);
-  EXPECT_FALSE(arrow.destroyed());
+  EXPECT_FALSE(gone(arrowHandle));
   seconds(0.1f);
-  EXPECT_TRUE(arrow.destroyed());
+  EXPECT_TRUE(gone(arrowHandle));
 }
 
 }  // namespace
