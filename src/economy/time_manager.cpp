@@ -38,11 +38,14 @@ std::uint64_t TimeManager::RequestTime() {
   // The client outlives no world; the callback checks that this request is still the newest.
   eng::ObjectHandle self = object().handle();
   eng::World* w = &world();
-  http->Get(_url, [w, self, n](const eng::HttpReply& reply) {
+  // The older request's answer would be dropped anyway: stop it.
+  if (inFlight_) http->Cancel(inFlight_);
+  inFlight_ = http->Get(_url, [w, self, n](const eng::HttpReply& reply) {
     eng::GameObject* o = w->get(self);
     auto* tm = o ? o->get<TimeManager>() : nullptr;
     if (!tm || n != tm->latest_) return;  // an older request's answer is never used
     tm->answered_ = true;
+    tm->inFlight_ = 0;
     std::string date, time;
     if (!reply.ok || !eng::ParseTimeReply(reply.body, date, time)) return;
     tm->_timeData = reply.body;

@@ -41,6 +41,7 @@ class TimeManager : public eng::Behaviour {
   bool answered_ = false;
   bool good_ = false;
   std::uint64_t sent_ = 0;
+  std::uint64_t inFlight_ = 0;  // the client's id of the open request
 };
 
 }  // namespace sl
