@@ -2,6 +2,7 @@
 
 #include "camera/pan_zoom.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 
@@ -9,6 +10,9 @@ namespace sl {
 
 void ZommInAndOut::Update() {
   if (zoomedOut) {
+    // The window may change shape while zoomed out.
+    float half_height = ZoomedOutHalfHeight();
+    if (auto* camera = object().get<eng::Camera>()) camera->half_height = half_height;
     transform().set_position(zoomOutCoord);
     HoldStill();
   }
@@ -18,10 +22,19 @@ void ZommInAndOut::HoldStill() {
   if (auto* body = object().get<eng::RigidBody>()) body->set_velocity({0, 0});
 }
 
+float ZommInAndOut::ZoomedOutHalfHeight() {
+  if (!fitToWindow) return kZoomedOutHalfHeight;
+  ZoomedOutView view = FitZoomedOutView(world().viewport().aspect(), fit);
+  zoomOutCoord.x = view.centre.x;
+  zoomOutCoord.y = view.centre.y;
+  return view.halfHeight;
+}
+
 void ZommInAndOut::ZoomOut() {
   HoldStill();
   if (auto* pan = object().get<PanZoom>()) pan->enabled = false;
-  if (auto* camera = object().get<eng::Camera>()) camera->half_height = kZoomedOutHalfHeight;
+  float half_height = ZoomedOutHalfHeight();
+  if (auto* camera = object().get<eng::Camera>()) camera->half_height = half_height;
   transform().set_position(zoomOutCoord);
   zoommedIn = false;
   zoomedOut = true;

@@ -3,11 +3,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "camera/zoomed_out_view.h"
 
 namespace sl {
 
 // The battle camera's two views: zoomed in (5 units high, dragging on) and zoomed out
-// (10 units high, the whole field, pinned in place).
+// (the whole field, pinned in place). With `fitToWindow` the zoomed-out view follows the
+// window's shape (see ZoomedOutFit) and `zoomOutCoord` follows it; else it is 10 units
+// high at the scene's `zoomOutCoord`.
 class ZommInAndOut : public eng::Behaviour {
  public:
   static constexpr float kZoomedInHalfHeight = 2.5f;
@@ -15,6 +18,8 @@ class ZommInAndOut : public eng::Behaviour {
 
   bool zoommedIn{}, zoomedOut{};  // set in the scene: the starting view
   eng::Vec3 zoomInCoord, zoomOutCoord;  // set in the scene
+  bool fitToWindow = false;
+  ZoomedOutFit fit;
 
   void Update() override;
 
@@ -24,6 +29,8 @@ class ZommInAndOut : public eng::Behaviour {
 
  private:
   void HoldStill();
+  // The zoomed-out half-height for the window as it is now; moves `zoomOutCoord` too.
+  float ZoomedOutHalfHeight();
 };
 
 }  // namespace sl

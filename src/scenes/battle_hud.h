@@ -9,6 +9,10 @@ namespace sl {
 
 struct LevelRow;
 
+// The share of the screen's height the HUD's bottom row (unit buttons, gauge, orders)
+// takes; the canvas is 1080 high at every shape, so the share holds at all of them.
+inline constexpr float kBattleHudBottomShare = 196.0f / 1080.0f;
+
 // The two tower health sliders, top centre.
 struct TowerBars {
   eng::ObjectHandle player, enemy;

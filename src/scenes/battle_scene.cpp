@@ -92,10 +92,13 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   pan.minX = row.cameraMinX;
   pan.maxX = row.cameraMaxX;
   auto& zoom = camera.add<ZommInAndOut>();
-  zoom.zoommedIn = true;
-  zoom.zoomedOut = false;
   zoom.zoomInCoord = row.zoomInCoord;
   zoom.zoomOutCoord = row.zoomOutCoord;
+  // The battle opens on the whole field: the column and the fronts in one view.
+  zoom.fitToWindow = true;
+  zoom.fit.bottomShare = kBattleHudBottomShare;
+  zoom.zoommedIn = true;
+  zoom.ZoomOut();
   camera.add<Camerashake>().amplitude = 0.08f;
 
   // Selection tokens of the three kinds.

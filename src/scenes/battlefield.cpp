@@ -57,6 +57,10 @@ eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   for (int i = -2; i <= 2; ++i)
     Scenery(w, "ground", "background/ground.svg", {float(i) * kGroundW, kGroundArtTop, 1}, {kGroundW, kGroundH},
             {0.5f, 0.0f}, kGroundLayer);
+  // Dirt below the strip, for tall zoomed-out views; it starts a little inside the
+  // strip's own dirt so no seam shows.
+  Scenery(w, "deep ground", "background/deep_ground.svg", {0, kGroundArtTop - kGroundH + 0.2f, 1}, {120, 20},
+          {0.5f, 0.0f}, kGroundLayer - 1);
   return cam;
 }
 

@@ -148,3 +148,22 @@ TEST_F(BattleCamera, ShakeIsAGentleDecayingOffsetAroundWhereTheCameraStands) {
 }
 
 }  // namespace
+
+// Fitted to the window, the zoomed-out view follows the window's shape, even mid-battle.
+TEST_F(BattleCamera, FittedZoomedOutViewFollowsTheWindowShape) {
+  zoom.fitToWindow = true;
+  w.viewport() = {1024, 768};
+  zoom.ZoomOut();
+  sl::ZoomedOutView narrow = sl::FitZoomedOutView(1024.0f / 768.0f, zoom.fit);
+  EXPECT_FLOAT_EQ(camera.half_height, narrow.halfHeight);
+  EXPECT_FLOAT_EQ(cam.transform().position().x, narrow.centre.x);
+  EXPECT_FLOAT_EQ(cam.transform().position().y, narrow.centre.y);
+  w.viewport() = {2560, 1080};
+  w.frame();
+  sl::ZoomedOutView wide = sl::FitZoomedOutView(2560.0f / 1080.0f, zoom.fit);
+  EXPECT_FLOAT_EQ(camera.half_height, wide.halfHeight);
+  EXPECT_FLOAT_EQ(cam.transform().position().y, wide.centre.y);
+  // Zooming in still takes the close view.
+  zoom.ZoomIn();
+  EXPECT_FLOAT_EQ(camera.half_height, 2.5f);
+}
