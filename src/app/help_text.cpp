@@ -36,6 +36,8 @@ std::string ProgramHelp() {
          "  --data-dir DIR       keep the saved game in DIR (default: $XDG_DATA_HOME/siegeline,\n"
          "                       else ~/.local/share/siegeline)\n"
          "  --script FILE        headless: play the taps, keys, waits and checks in FILE (implies --headless)\n"
+         "  --window             play the --script in a window instead, at the game's own pace\n"
+         "  --stats              at exit: frames run and presented, and the CPU seconds they took\n"
          "  --screenshot FILE    headless: save the last frame as a PNG (implies --headless)\n"
          "  --size WxH           window or frame size in pixels, " + sides + " a side\n"
          "                       (default: the window's last size, else 1280x720; 1920x1080 headless);\n"

@@ -88,6 +88,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                                   std::to_string(kMaxSide) + " pixels, not '" + v + "'"};
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--stats") {
+      o.stats = true;
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -97,7 +101,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     }
   }
   // A script or a screenshot runs without a window.
-  if (!o.script.empty() || !o.screenshot.empty()) o.mode = AppOptions::Mode::Headless;
+  if (!o.screenshot.empty() || (!o.script.empty() && !o.window)) o.mode = AppOptions::Mode::Headless;
+  if (o.window && o.mode == AppOptions::Mode::Headless)
+    return {std::nullopt, "--window cannot go with --headless or --screenshot"};
   return {o, ""};
 }
 

@@ -22,6 +22,8 @@ struct AppOptions {
   bool help = false;        // --help: print what the program (or the sub-command) takes
   bool version = false;
   std::vector<std::string> rest;  // prefs and sim arguments
+  bool stats = false;   // at exit: frames presented and CPU seconds used
+  bool window = false;  // a script plays in the window instead of headless
 };
 
 // The sizes --size takes, per side.

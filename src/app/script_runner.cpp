@@ -62,6 +62,7 @@ eng::Vec2 ScriptRunner::to_pixels(eng::Vec2 reference) const {
 void ScriptRunner::frame() {
   world_.frame(kStep);
   ++frames_;
+  if (after_frame) after_frame();
 }
 
 bool ScriptRunner::stopped() const { return world_.quit_requested() || world_.input().quit; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class ScriptRunner {
   long frames() const { return frames_; }
   // Answers `expect sound` and `expect silence` (none: every such check fails).
   void set_audio(const eng::RecordingAudio* audio) { audio_ = audio; }
+  // Runs after every frame the script steps (a window paces its frames here).
+  std::function<void()> after_frame;
 
  private:
   bool execute(const ScriptCommand& c);

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
+#include <iostream>
 
+#include "app/frame_pacer.h"
 #include "app/render_options.h"
+#include "app/script_runner.h"
 #include "app/window_config.h"
 #include "audio/game_clips.h"
 #include "platform/audio/world_audio.h"
@@ -16,13 +19,13 @@ namespace sl {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+double cpu_seconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
-// How long a frame should last when nothing else paces it: 60 Hz, about 10 Hz
-// without focus, 30 Hz while the game is paused (real-time panels still move).
-double frame_budget(bool focus, bool paused) {
-  if (!focus) return 1.0 / 10.0;
-  return paused ? 1.0 / 30.0 : 1.0 / 60.0;
+void print_stats(const eng::Renderer& renderer, long frames, double wall, double cpu) {
+  long shown = renderer.frames_presented();
+  std::fprintf(stderr,
+               "siegeline: %ld frames run, %ld presented in %.1f s (%.1f a second); %.2f s of CPU (%.1f %% of a core)\n",
+               frames, shown, wall, wall > 0 ? double(shown) / wall : 0.0, cpu, wall > 0 ? 100.0 * cpu / wall : 0.0);
 }
 
 }  // namespace
@@ -33,6 +36,8 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     std::fprintf(stderr, "siegeline: there is no scene %d\n", options.scene);
     return 2;
   }
+  ParsedScript script;
+  if (!options.script.empty() && !ReadScript(options.script, script, std::cerr)) return 2;
   // The command line wins for this run; only what it left alone is remembered.
   const std::filesystem::path config_file = WindowConfigPath();
   WindowConfig config = ReadWindowConfig(config_file);
@@ -49,41 +54,56 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     return 1;
   }
   renderer->attach(world);
-  std::fprintf(stderr, "siegeline: drawing with %s%s\n", renderer->driver_name().c_str(),
-               renderer->vsync() ? " (vsync)" : "");
+  std::fprintf(stderr, "siegeline: drawing with %s%s (%s)\n", renderer->driver_name().c_str(),
+               renderer->vsync() ? ", vsync" : "", renderer->choice().c_str());
   eng::WorldAudio audio(world, MakeGameClips());
   // Only the window program asks the real browser.
   eng::SystemBrowserOpener browser;
   world.provide<eng::BrowserOpener>(&browser);
   eng::SdlInput input;
   input.attach(renderer->sdl_window(), renderer->sdl_renderer());
-  world.read_input = [&](eng::World& w) {
-    input.pump(w);
-    if (w.input().key_down(eng::Key::F11)) renderer->toggle_fullscreen();
-  };
   world.load_scene_now(options.scene);
 
   // The clock is the window program's alone: game code reads the world's time.
-  Clock::time_point last = Clock::now();
-  float dt = eng::Time::kFixedStep;
-  while (true) {
-    Clock::time_point begun = Clock::now();
-    world.frame(dt);
-    if (world.input().quit || world.quit_requested()) break;
-    bool focus = input.has_focus();
-    audio.set_quiet(!focus);
-    bool paused = world.time_scale() == 0;
-    // Vsync paces a focused, running game where it really blocks; some
-    // drivers claim it and return at once, so the cap holds in every case.
-    double budget = frame_budget(focus, paused);
-    double spent = std::chrono::duration<double>(Clock::now() - begun).count();
-    bool paced = renderer->vsync() && focus && !paused && spent > budget * 0.75;
-    if (!paced && spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
-    Clock::time_point now = Clock::now();
-    dt = float(std::chrono::duration<double>(now - last).count());
-    last = now;
+  auto started = std::chrono::steady_clock::now();
+  double cpu_at_start = cpu_seconds();
+  long frames = 0;
+  FramePacer pacer;
+  int code = 0;
+  if (!options.script.empty()) {
+    // The script drives the input; the window only shows it, at the game's pace.
+    ScriptRunner runner(world, &session.store(), std::cerr, options.script);
+    runner.after_frame = [&] {
+      eng::SdlInput::drop_events();
+      pacer.wait(1.0 / 60.0);
+    };
+    code = runner.run(script.commands);
+    frames = runner.frames();
+  } else {
+    world.read_input = [&](eng::World& w) {
+      input.pump(w);
+      if (w.input().key_down(eng::Key::F11)) renderer->toggle_fullscreen();
+    };
+    float dt = eng::Time::kFixedStep;
+    long shown = -1;
+    while (true) {
+      world.frame(dt);
+      ++frames;
+      if (world.input().quit || world.quit_requested()) break;
+      bool focus = input.has_focus();
+      audio.set_quiet(!focus);
+      bool paused = world.time_scale() == 0;
+      // The cap holds even where vsync is claimed: some drivers return at once.
+      // A frame that changed nothing on screen waits for input instead.
+      bool still = renderer->frames_presented() == shown;
+      shown = renderer->frames_presented();
+      dt = float(pacer.wait(FrameBudget(focus, paused), still ? eng::SdlInput::wait_for_event : nullptr));
+    }
+    world.read_input = nullptr;
   }
-  world.read_input = nullptr;
+  if (options.stats)
+    print_stats(*renderer, frames, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                cpu_seconds() - cpu_at_start);
   world.provide<eng::BrowserOpener>(&session.browser());
   if (!size_given) {
     eng::Viewport size = renderer->windowed_size();
@@ -92,7 +112,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   if (!options.fullscreen) config.fullscreen = renderer->fullscreen();
   if (!WriteWindowConfig(config_file, config, error)) std::fprintf(stderr, "siegeline: %s\n", error.c_str());
   renderer->detach(world);
-  return 0;
+  return code;
 }
 
 }  // namespace sl

@@ -29,6 +29,8 @@ TEST(Options, BadValuesAreRefused) {
       {"--size", "1280x8193"},
       {"--size", "-1280x720"},
       {"--size", "1280x720x3"},
+      {"--window", "--screenshot", "a.png"},
+      {"--window", "--headless"},
   };
   for (const auto& args : bad) {
     sl::ParseResult r = sl::ParseArguments(args);
@@ -74,6 +76,17 @@ TEST(Options, AGameOnAFolderInUseStopsWithCode3) {
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, AScriptPlaysInTheWindowOnlyWhenAsked) {
+  auto mode = [](std::vector<std::string> args) { return sl::ParseArguments(args).options->mode; };
+  EXPECT_EQ(mode({"--script", "a.script"}), sl::AppOptions::Mode::Headless);
+  EXPECT_EQ(mode({"--script", "a.script", "--window", "--stats"}), sl::AppOptions::Mode::Window);
+  EXPECT_TRUE(sl::ParseArguments({"--stats"}).options->stats);
 }
 
 }  // namespace

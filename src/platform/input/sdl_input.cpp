@@ -26,6 +26,17 @@ void SdlInput::refresh_scale(World& world) {
   if (w > 0 && h > 0) set_scale(float(output_w_) / float(w), float(output_h_) / float(h));
 }
 
+bool SdlInput::wait_for_event(double seconds) {
+  int ms = int(seconds * 1000.0);
+  if (ms <= 0) return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+void SdlInput::drop_events() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 void SdlInput::pump(World& world) {
   refresh_scale(world);
   InputState& in = world.input();

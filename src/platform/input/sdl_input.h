@@ -25,6 +25,11 @@ class SdlInput {
   // of the frame.
   void pump(World& world);
   bool has_focus() const { return focus_; }
+  // Waits until an event is queued (left for the next pump) or `seconds` pass;
+  // true when an event came first.
+  static bool wait_for_event(double seconds);
+  // For a window the game does not read (a script drives it): keeps it alive.
+  static void drop_events();
 
   // The window changed size (output pixels); the presentation re-lays itself out.
   std::function<void(int width, int height)> on_resized;

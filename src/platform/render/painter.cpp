@@ -10,6 +10,10 @@ namespace eng {
 Viewport Painter::viewport() const { return {impl_->width, impl_->height}; }
 
 void Painter::fill(Rect dst, Color c) {
+  if (impl_->dry) {
+    impl_->mix('f'), impl_->mix(dst), impl_->mix(c);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(impl_->renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
   SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
@@ -23,6 +27,10 @@ Vec2 Painter::art_size(std::string_view art) { return impl_->art->natural_size(a
 void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amount) {
   fill_amount = clampf(fill_amount, 0, 1);
   if (dst.w <= 0 || dst.h <= 0 || fill_amount <= 0) return;
+  if (impl_->dry) {
+    impl_->mix('i'), impl_->mix(art), impl_->mix(dst), impl_->mix(tint), impl_->mix(fill_amount);
+    return;
+  }
   const ArtCache::Art* a = impl_->art->get(art, dst.w, dst.h);
   if (!a) return;
   impl_->tint(a->texture, tint);
@@ -32,6 +40,10 @@ void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amoun
 
 void Painter::nine_slice(std::string_view art, Rect dst, float border_art, float border_px, Color tint) {
   if (dst.w <= 0 || dst.h <= 0) return;
+  if (impl_->dry) {
+    impl_->mix('n'), impl_->mix(art), impl_->mix(dst), impl_->mix(border_art), impl_->mix(border_px), impl_->mix(tint);
+    return;
+  }
   Vec2 natural = impl_->art->natural_size(art);
   if (natural.y <= 0 || border_art <= 0) return image(art, dst, tint);
   float b = std::min({border_px, dst.w * 0.5f, dst.h * 0.5f});
@@ -57,6 +69,11 @@ void Painter::nine_slice(std::string_view art, Rect dst, float border_art, float
 Vec2 Painter::text_size(std::string_view text, int px, bool bold) { return impl_->text->measure(text, px, bold); }
 
 void Painter::text(std::string_view text, Rect box, int px, bool bold, Color c, Align align, VAlign valign, bool wrap) {
+  if (impl_->dry) {
+    impl_->mix('t'), impl_->mix(text), impl_->mix(box), impl_->mix(px), impl_->mix(bold), impl_->mix(c);
+    impl_->mix(align), impl_->mix(valign), impl_->mix(wrap);
+    return;
+  }
   int wrap_px = wrap ? std::max(1, int(box.w)) : 0;
   const TextCache::Text* t = impl_->text->get(text, px, bold, wrap_px, align);
   if (!t) return;

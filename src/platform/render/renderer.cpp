@@ -8,12 +8,39 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
+#include "platform/render/renderer_choice.h"
 #include "platform/render/renderer_impl.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/notice_board.h"
 #include "platform/ui/ui_draw.h"
 
 namespace eng {
+
+namespace {
+
+// Any window event that may have lost or resized the window's pixels.
+int mark_stale(void* data, SDL_Event* e) {
+  auto* m = static_cast<RendererImpl*>(data);
+  if (e->type == SDL_WINDOWEVENT && SDL_GetWindowID(m->window) == e->window.windowID) {
+    switch (e->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        m->stale = true;
+        break;
+      default:
+        break;
+    }
+  } else if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+    m->stale = true;
+  }
+  return 0;
+}
+
+}  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<RendererImpl>()) {}
 
@@ -22,6 +49,7 @@ Renderer::~Renderer() {
   impl_->baker.reset();
   impl_->art.reset();
   impl_->text.reset();
+  if (impl_->window) SDL_DelEventWatch(mark_stale, impl_.get());
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->target) SDL_FreeSurface(impl_->target);
   if (impl_->window) {
@@ -68,10 +96,8 @@ std::unique_ptr<Renderer> Renderer::create_window(const RendererOptions& options
     m.fullscreen = true;
     SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  uint32_t flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  m.renderer = SDL_CreateRenderer(m.window, -1, flags);
-  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+  m.renderer = create_window_renderer(m.window, options.vsync, m.choice);
+  SDL_AddEventWatch(mark_stale, &m);
   if (!m.renderer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
@@ -125,10 +151,15 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
 
 void Renderer::attach(World& world) {
   world.provide<Renderer>(this);
-  world.draw = [this](World& w) {
-    render(w);
-    present();
-  };
+  // A window presents only frames that differ from the one it shows.
+  if (impl_->window) {
+    world.draw = [this](World& w) { render_if_changed(w); };
+  } else {
+    world.draw = [this](World& w) {
+      render(w);
+      present();
+    };
+  }
   sync_viewport(world);
 }
 
@@ -152,12 +183,37 @@ void Renderer::sync_viewport(World& world) {
   }
 }
 
+bool Renderer::render_if_changed(World& world) {
+  RendererImpl& m = *impl_;
+  m.dry = true;
+  m.fingerprint = 0xCBF29CE484222325ull;
+  render(world);
+  m.dry = false;
+  if (!m.stale && m.fingerprint == m.on_screen) return false;
+  uint64_t print = m.fingerprint;
+  render(world);
+  present();
+  m.on_screen = print;
+  m.stale = false;
+  return true;
+}
+
+long Renderer::frames_presented() const { return impl_->presented; }
+
 void Renderer::render(World& world) {
   RendererImpl& m = *impl_;
   sync_viewport(world);
-  m.sprites_drawn = m.draw_calls = 0;
   Camera* camera = main_camera(world);
   Color bg = camera ? camera->background : Color::rgb(0x1E1A24);
+  if (m.dry) {
+    m.mix(m.width), m.mix(m.height), m.mix(bg);
+    if (camera) draw_sprites(world, m, *camera);
+    Painter painter(m);
+    ui::draw_ui(world, painter);
+    if (const NoticeBoard* notices = world.service<NoticeBoard>()) m.mix(notices->text());
+    return;
+  }
+  m.sprites_drawn = m.draw_calls = 0;
   SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(m.renderer);
   m.queued = true;
@@ -175,7 +231,9 @@ void Renderer::render(World& world) {
 }
 
 void Renderer::present() {
-  if (impl_->window) SDL_RenderPresent(impl_->renderer);
+  if (!impl_->window) return;
+  SDL_RenderPresent(impl_->renderer);
+  ++impl_->presented;
 }
 
 bool Renderer::save_png(const std::string& path) {
@@ -216,6 +274,8 @@ Viewport Renderer::windowed_size() const {
 }
 bool Renderer::vsync() const { return impl_->vsync; }
 bool Renderer::offscreen() const { return impl_->window == nullptr; }
+
+std::string Renderer::choice() const { return impl_->choice; }
 
 std::string Renderer::driver_name() const {
   SDL_RendererInfo info;

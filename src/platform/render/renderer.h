@@ -46,6 +46,10 @@ class Renderer {
   // Clears and draws the whole frame, without presenting it.
   void render(World& world);
   void present();
+  // The window's frame: drawn and presented only when it would differ from the
+  // one on screen (or the window lost its pixels). True when it presented.
+  bool render_if_changed(World& world);
+  long frames_presented() const;
   // Writes what was drawn last (read back before presenting) as a PNG.
   bool save_png(const std::string& path);
 
@@ -59,6 +63,7 @@ class Renderer {
   bool vsync() const;
   bool offscreen() const;
   std::string driver_name() const;  // SDL's name for the renderer in use
+  std::string choice() const;       // why a window took it (empty offscreen)
 
   // A line shown at the top of the screen for `seconds` of real time.
 

@@ -121,9 +121,14 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
     float reach = w + h;  // covers any pivot and rotation
     if (at.x + reach < 0 || at.x - reach > float(vp.width) || at.y + reach < 0 || at.y - reach > float(vp.height))
       continue;
+    bool flip_x = scale.x < 0, flip_y = scale.y < 0;
+    if (impl.dry) {
+      impl.mix(s->art), impl.mix(at), impl.mix(w), impl.mix(h), impl.mix(s->pivot), impl.mix(flip_x), impl.mix(flip_y);
+      impl.mix(s->transform().rotation().euler_z()), impl.mix(s->color), impl.mix(s->texture_offset);
+      continue;
+    }
     const ArtCache::Art* art = impl.art->get(s->art, w, h);
     if (!art) continue;
-    bool flip_x = scale.x < 0, flip_y = scale.y < 0;
     float cx = (flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
     float cy = (flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
     SDL_FRect dst{at.x - cx, at.y - cy, w, h};
