@@ -18,6 +18,17 @@ using UnitList = std::vector<eng::ObjectHandle>;
 // once the list has grown to the army's size).
 void RefindTagged(const eng::World& world, std::string_view tag, UnitList& out);
 
+// Both armies' lists by kind, each re-found by its kind's tag.
+struct ArmyLists {
+  UnitList& bowmans;
+  UnitList& swordmans;
+  UnitList& shieldmans;
+  UnitList& badbowmans;
+  UnitList& badswordmans;
+  UnitList& badshieldmans;
+};
+void RefindArmies(const eng::World& world, ArmyLists lists);
+
 // The first live object with the tag, or none.
 eng::ObjectHandle FindTagged(const eng::World& world, std::string_view tag);
 

@@ -25,12 +25,7 @@ eng::Sequence Ai::Decide() {
 void Ai::Update() {
   AreTheyClose();
   const eng::World& w = world();
-  RefindTagged(w, tags::kBowman, bowmans);
-  RefindTagged(w, tags::kSwordman, swordmans);
-  RefindTagged(w, tags::kGShieldman, Gshieldmans);
-  RefindTagged(w, tags::kAppoBowman, badbowmans);
-  RefindTagged(w, tags::kAppoSwordman, badswordmans);
-  RefindTagged(w, tags::kBShieldman, Bshieldmans);
+  RefindArmies(w, {bowmans, swordmans, Gshieldmans, badbowmans, badswordmans, Bshieldmans});
   numbersOfBads = float(badbowmans.size() + Bshieldmans.size() + badswordmans.size());
   attackCapacity = b * float(badbowmans.size()) + sh * float(Bshieldmans.size()) + s * float(badswordmans.size());
   defendCapacity = howWise + (b * float(bowmans.size()) + s * float(swordmans.size()) + sh * float(Gshieldmans.size()));

@@ -28,12 +28,7 @@ void Destroytower::Update() {
   const eng::World& w = world();
   eng::GameObject* drag = w.find_with_tag(tags::kDragon);
   dragon = drag ? drag->handle() : eng::ObjectHandle{};
-  RefindTagged(w, tags::kBowman, bowmans);
-  RefindTagged(w, tags::kSwordman, swordmans);
-  RefindTagged(w, tags::kGShieldman, Gshieldmans);
-  RefindTagged(w, tags::kAppoBowman, badbowmans);
-  RefindTagged(w, tags::kAppoSwordman, badswordmans);
-  RefindTagged(w, tags::kBShieldman, Bshieldmans);
+  RefindArmies(w, {bowmans, swordmans, Gshieldmans, badbowmans, badswordmans, Bshieldmans});
 
   if (health <= 0 && (falling_ || !LossCameFirst())) {
     SetCameraShake(world(), true);

@@ -23,12 +23,7 @@ void MarkFallen(const eng::World& w, const UnitList& units) {
 
 void DyeOrWalk::Refind() {
   const eng::World& w = world();
-  RefindTagged(w, tags::kBowman, bowmans);
-  RefindTagged(w, tags::kSwordman, swordmans);
-  RefindTagged(w, tags::kGShieldman, shieldmans);
-  RefindTagged(w, tags::kAppoBowman, badbowmans);
-  RefindTagged(w, tags::kAppoSwordman, badswordmans);
-  RefindTagged(w, tags::kBShieldman, badshieldmans);
+  RefindArmies(w, {bowmans, swordmans, shieldmans, badbowmans, badswordmans, badshieldmans});
 }
 
 void DyeOrWalk::Update() {

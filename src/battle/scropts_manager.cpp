@@ -87,12 +87,7 @@ void ScroptsManager::Update() {
     attack = flags->attack;
     defend = flags->defend;
   }
-  RefindTagged(w, tags::kBowman, bowmans);
-  RefindTagged(w, tags::kSwordman, swordmans);
-  RefindTagged(w, tags::kGShieldman, Gshieldmans);
-  RefindTagged(w, tags::kAppoBowman, badbowmans);
-  RefindTagged(w, tags::kAppoSwordman, badswordmans);
-  RefindTagged(w, tags::kBShieldman, Bshieldmans);
+  RefindArmies(w, {bowmans, swordmans, Gshieldmans, badbowmans, badswordmans, Bshieldmans});
 
   // Two flags or none: no order, everything keeps its state.
   if (attack && !defend && !organisedattack) Attack();

@@ -259,8 +259,8 @@ eng::Template RainArrowTemplate() {
 GameObject& AddBurningEffect(GameObject& body) {
   GameObject& burn = body.world().create("burning", &body);
   // The unit's root is drawn at (0.3, 0.24) times its depth: undone here, as the rig does.
-  burn.transform().local_scale = {1 / 0.3f, 1 / 0.24f, 1};
-  burn.transform().local_position = {0, 0.05f / 0.24f, 0};
+  burn.transform().local_scale = {1 / kUnitScaleX, 1 / kUnitScaleY, 1};
+  burn.transform().local_position = {0, 0.05f / kUnitScaleY, 0};
   burn.add<Fired>();
   auto& flames = burn.add<eng::Sprite>("effects/flame.svg", Vec2{0.45f, 0.7f}, Vec2{0.5f, 92.0f / 96.0f});
   flames.layer = kPowerLayer - 2;

@@ -132,7 +132,7 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     eng::GameObject& rig = BuildUnitRig(root, side, kind, level);
     // The root's drawn scale is (±0.3·f, 0.24·f); the rig undoes that shape so
     // the art keeps its proportions at height f.
-    rig.transform().local_scale = {kDrawnHeight / 0.3f, kDrawnHeight / 0.24f, 1};
+    rig.transform().local_scale = {kDrawnHeight / kUnitScaleX, kDrawnHeight / kUnitScaleY, 1};
     RigEvents events;
     events.blow = kind == UnitKind::Bowman ? "ShootArrow" : "StirkeCurrentAttacker";
     events.attack_end = "StopAttacking";

@@ -7,8 +7,8 @@
 namespace sl {
 
 void Appodefendingpos::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void Appodefendingpos::Update() {
@@ -17,7 +17,7 @@ void Appodefendingpos::Update() {
   MoveBows();
 }
 
-void Appodefendingpos::MoveBows() { HoldRanks(world(), bowmans, positions, 0, true, {target, myAnim, speed}); }
+void Appodefendingpos::MoveBows() { HoldRanks(world(), bowmans, positions, 0, true, {target, myAnim, speed}, xScale, yScale); }
 
 float Appodefendingpos::ChangeScaleOnPos(const eng::GameObject& unit) const {
   return DepthFactor(unit.transform().position().y);

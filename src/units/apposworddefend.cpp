@@ -7,8 +7,8 @@
 namespace sl {
 
 void Apposworddefend::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void Apposworddefend::Update() {
@@ -28,6 +28,6 @@ float Apposworddefend::ChangeScaleOnPos(const eng::GameObject& unit) const {
   return DepthFactor(unit.transform().position().y);
 }
 
-void Apposworddefend::MoveSword() { HoldRanks(world(), swordmans, positions, FindSmartPosition(), true, {targ, anim, speed}); }
+void Apposworddefend::MoveSword() { HoldRanks(world(), swordmans, positions, FindSmartPosition(), true, {targ, anim, speed}, xScale, yScale); }
 
 }  // namespace sl

@@ -12,8 +12,8 @@ namespace sl {
 
 template <class Role, class Side>
 void BowWalk<Role, Side>::Awake() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
   dammageOffset = float(this->world().random().range_int(0, 15));
   currentTarget = {};
   animator = anim_.get(this->object());

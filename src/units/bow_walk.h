@@ -12,6 +12,7 @@
 #include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/closest_enemy.h"
+#include "units/depth_scale.h"
 
 namespace eng {
 class Animator;
@@ -55,7 +56,7 @@ class BowWalk : public Role {
   eng::Animator* animator = nullptr;  // its own, re-read every frame
   float dammage = 50;
   float dammageOffset = 0;
-  float xScale = -0.3f, yScale = 0.24f;
+  float xScale = -kUnitScaleX, yScale = kUnitScaleY;
 
   void Awake() override;
   void Update() override;

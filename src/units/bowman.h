@@ -1,6 +1,7 @@
 #pragma once
 #include "battle/defender.h"
 #include "units/bow_shot.h"
+#include "units/depth_scale.h"
 
 namespace sl {
 
@@ -11,7 +12,7 @@ class gdefender;
 // arrows when the attack clip says so, and marks the unit dead.
 class bowman : public BowShot<EnemyBowShot, appattacker, defender, gdefender> {
  public:
-  float xScale = -0.3f, yScale = 0.24f;
+  float xScale = -kUnitScaleX, yScale = kUnitScaleY;
 
   // Also faces the player's end from the start.
   void Start() override;

@@ -6,8 +6,8 @@
 namespace sl {
 
 void Defendinposition::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void Defendinposition::Update() {
@@ -16,7 +16,7 @@ void Defendinposition::Update() {
   ClearTargets<PlayerBowAttack>(world(), bowmans);
 }
 
-void Defendinposition::MoveBows() { HoldRanks(world(), bowmans, positions, 0, false, {target, myAnim, speed}); }
+void Defendinposition::MoveBows() { HoldRanks(world(), bowmans, positions, 0, false, {target, myAnim, speed}, xScale, yScale); }
 
 float Defendinposition::ChangeScaleOnPos(const eng::GameObject& unit) const {
   return DepthFactor(unit.transform().position().y);

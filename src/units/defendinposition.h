@@ -3,6 +3,7 @@
 #include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/formation_steps.h"
+#include "units/depth_scale.h"
 
 namespace eng {
 class Animator;
@@ -18,9 +19,9 @@ class Defendinposition : public DefenceFormation {
   SlotList positions;  // set in the scene
   UnitList bowmans;
   eng::ObjectHandle target;
-  eng::Animator* myAnim = nullptr;
+  eng::ObjectHandle myAnim;  // the unit last moved, whose animator the step set
   float speed = 0;
-  float xScale = -0.3f, yScale = 0.24f;
+  float xScale = -kUnitScaleX, yScale = kUnitScaleY;
 
   void Start() override;
   void Update() override;

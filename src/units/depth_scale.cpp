@@ -14,7 +14,7 @@ void DepthScale::Start() {
   sprites_.clear();
   object().get_all_in_children(sprites_, true);
   float f = DepthFactor(transform().position().y);
-  transform().local_scale = {0.3f * f * (facing < 0 ? -1.0f : 1.0f), 0.24f * f, 0};
+  transform().local_scale = {kUnitScaleX * f * (facing < 0 ? -1.0f : 1.0f), kUnitScaleY * f, 0};
   Layer();
 }
 

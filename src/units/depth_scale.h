@@ -9,6 +9,11 @@ class Sprite;
 
 namespace sl {
 
+// A fighter's drawn size at depth factor 1. Formation controllers keep it in their
+// xScale (stored negative, the enemy's facing) and yScale fields.
+inline constexpr float kUnitScaleX = 0.3f;
+inline constexpr float kUnitScaleY = 0.24f;
+
 // Draw layers keep nearer fighters (lower on the field) in front of farther ones;
 // the scenery and the arrows are layered by the same rule.
 int DepthLayer(float y);

@@ -1,5 +1,7 @@
 #include "units/formation_steps.h"
 
+#include <cmath>
+
 #include "platform/animation/animator.h"
 #include "units/centralespeed.h"
 #include "units/unit_steps.h"
@@ -21,7 +23,8 @@ float UnitSpeed(const eng::GameObject& unit) {
   return source ? source->GetSpeed() : 0.0f;
 }
 
-SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bool enemySide) {
+SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bool enemySide, float xScale,
+                    float yScale) {
   SlotStep step;
   step.anim = unit.get<eng::Animator>();
   eng::Transform& t = unit.transform();
@@ -39,7 +42,8 @@ SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bo
   eng::Vec3 now = t.position();
   float f = DepthFactor(now.y);
   bool faceRight = enemySide ? now.x < slot.x : now.x <= slot.x;
-  t.local_scale = {faceRight ? 0.3f * f : -0.3f * f, 0.24f * f, 0};
+  float sx = std::fabs(xScale);
+  t.local_scale = {faceRight ? sx * f : -sx * f, yScale * f, 0};
   return step;
 }
 
@@ -48,7 +52,7 @@ SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bo
 namespace sl {
 
 void HoldRanks(eng::World& world, const UnitList& units, const SlotList& positions, long first, bool enemySide,
-               HeldUnit last) {
+               HeldUnit last, float xScale, float yScale) {
   for (size_t i = 0; i < units.size(); ++i) {
     eng::GameObject* unit = world.get(units[i]);
     eng::GameObject* slot = SlotAt(world, positions, first + long(i));
@@ -56,8 +60,8 @@ void HoldRanks(eng::World& world, const UnitList& units, const SlotList& positio
     eng::Vec3 p = slot->transform().position();
     if (enemySide) p.x = -p.x;
     last.slot = slot->handle();
-    SlotStep step = StepToSlot(world, *unit, p, enemySide);
-    last.anim = step.anim;
+    SlotStep step = StepToSlot(world, *unit, p, enemySide, xScale, yScale);
+    last.anim = unit->handle();
     if (step.speed > 0) last.speed = step.speed;
   }
 }

@@ -29,25 +29,27 @@ float UnitSpeed(const eng::GameObject& unit);
 // One defence step of a unit towards its slot point `slot` (the point on the
 // controller's own side: enemy controllers pass the slot already mirrored). Out of
 // the attack stance, walking until it stands on the slot, turned towards the
-// opponent; returns the step length. The player's units count as arrived within
+// opponent at |xScale| by yScale times its depth factor; returns the step length. The player's units count as arrived within
 // 0.00001 of the slot, the enemy's only exactly on it.
 struct SlotStep {
   eng::Animator* anim = nullptr;
   float speed = 0;
 };
-SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bool enemySide);
+SlotStep StepToSlot(eng::World& world, eng::GameObject& unit, eng::Vec3 slot, bool enemySide, float xScale,
+                    float yScale);
 
 // Walks unit i of the list to slot `first` + i, unit by unit in list order; units
 // past the end of the slot table stay where they are. The enemy's controllers read
 // their slots mirrored across x = 0. Leaves the last handled unit's slot, animator
 // and step length in the controller's fields.
+// `xScale` and `yScale` are the controller's own (xScale stored negative).
 struct HeldUnit {
   eng::ObjectHandle& slot;
-  eng::Animator*& anim;
+  eng::ObjectHandle& anim;
   float& speed;
 };
 void HoldRanks(eng::World& world, const UnitList& units, const SlotList& positions, long first, bool enemySide,
-               HeldUnit last);
+               HeldUnit last, float xScale, float yScale);
 
 // Clears the attack target of a role's behaviour on every unit of the list.
 template <class Role>

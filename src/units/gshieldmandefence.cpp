@@ -6,8 +6,8 @@
 namespace sl {
 
 void Gshieldmandefence::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void Gshieldmandefence::Update() {
@@ -28,7 +28,7 @@ float Gshieldmandefence::ChangeScaleOnPos(const eng::GameObject& unit) const {
 }
 
 void Gshieldmandefence::MoveSword() {
-  HoldRanks(world(), shieldmans, positions, FindSmartPosition(), false, {targ, anim, speed});
+  HoldRanks(world(), shieldmans, positions, FindSmartPosition(), false, {targ, anim, speed}, xScale, yScale);
 }
 
 }  // namespace sl

@@ -3,6 +3,7 @@
 #include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/formation_steps.h"
+#include "units/depth_scale.h"
 
 namespace eng {
 class Animator;
@@ -20,8 +21,8 @@ class Gshieldmandefence : public DefenceFormation {
   UnitList bowmans, swordmans, shieldmans;
   float speed = 0;
   eng::ObjectHandle targ;
-  eng::Animator* anim = nullptr;
-  float xScale = -0.3f, yScale = 0.24f;
+  eng::ObjectHandle anim;  // the unit last moved, whose animator the step set
+  float xScale = -kUnitScaleX, yScale = kUnitScaleY;
 
   void Start() override;
   void Update() override;

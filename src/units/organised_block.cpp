@@ -40,7 +40,7 @@ bool PlaceBlock(eng::World& world, const UnitList& units, const SlotList& positi
     fields.farestOne = far ? far->handle() : eng::ObjectHandle{};
 
     eng::Animator* anim = unit->get<eng::Animator>();
-    fields.anim = anim;
+    fields.anim = unit->handle();
     SetFlag(anim, "isAttacking", false);
     eng::Transform& t = unit->transform();
     eng::Vec3 p = t.position();

@@ -19,7 +19,7 @@ inline constexpr int kBlockRows = 8;
 // The placing controller's fields that one placing step writes.
 struct BlockFields {
   eng::ObjectHandle& targy;
-  eng::Animator*& anim;
+  eng::ObjectHandle& anim;  // the unit last placed
   eng::Vec2& targ;
   float& speed;
   bool& IsAnyoneMoving;

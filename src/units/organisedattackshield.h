@@ -19,7 +19,7 @@ class Organisedattackshield : public OrganisedAttackFormation {
   SlotList positions;  // set in the scene: the y of entry i is unit i's row
   UnitList shieldmans;
   float smallestX = -2;
-  eng::Animator* anim = nullptr;
+  eng::ObjectHandle anim;  // the unit last moved, whose animator the step set
   eng::Vec2 targ;
   float speed = 0;
   bool IsAnyoneMoving = true;

@@ -7,8 +7,8 @@
 namespace sl {
 
 void shieldmanDefnece::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void shieldmanDefnece::Update() {
@@ -29,7 +29,7 @@ float shieldmanDefnece::ChangeScaleOnPos(const eng::GameObject& unit) const {
 }
 
 void shieldmanDefnece::MoveSword() {
-  HoldRanks(world(), shieldmans, positions, FindSmartPosition(), true, {targ, anim, speed});
+  HoldRanks(world(), shieldmans, positions, FindSmartPosition(), true, {targ, anim, speed}, xScale, yScale);
 }
 
 }  // namespace sl

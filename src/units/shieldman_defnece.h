@@ -3,6 +3,7 @@
 #include "base/unit_roles.h"
 #include "platform/core/handle.h"
 #include "units/formation_steps.h"
+#include "units/depth_scale.h"
 
 namespace eng {
 class Animator;
@@ -18,10 +19,10 @@ class shieldmanDefnece : public EnemyDefenceFormation {
   int _case = 0;  // whether bowmen stood on the field last frame
   SlotList positions;  // set in the scene
   UnitList bowmans, swordmans, shieldmans;
-  float xScale = -0.3f, yScale = 0.24f;
+  float xScale = -kUnitScaleX, yScale = kUnitScaleY;
   float speed = 0;
   eng::ObjectHandle targ;
-  eng::Animator* anim = nullptr;
+  eng::ObjectHandle anim;  // the unit last moved, whose animator the step set
 
   void Start() override;
   void Update() override;

@@ -15,8 +15,8 @@ namespace sl {
 
 template <class Self, class Role, class Side>
 void SwordWalk<Self, Role, Side>::Awake() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
   dammageOffset = float(this->world().random().range_int(0, 15));
   currentTarget = {};
   animator = anim_.get(this->object());

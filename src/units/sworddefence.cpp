@@ -6,8 +6,8 @@
 namespace sl {
 
 void sworddefence::Start() {
-  xScale = -0.3f;
-  yScale = 0.24f;
+  xScale = -kUnitScaleX;
+  yScale = kUnitScaleY;
 }
 
 void sworddefence::Update() {
@@ -28,6 +28,6 @@ float sworddefence::ChangeScaleOnPos(const eng::GameObject& unit) const {
   return DepthFactor(unit.transform().position().y);
 }
 
-void sworddefence::MoveSword() { HoldRanks(world(), swordmans, positions, FindSmartPosition(), false, {targ, anim, speed}); }
+void sworddefence::MoveSword() { HoldRanks(world(), swordmans, positions, FindSmartPosition(), false, {targ, anim, speed}, xScale, yScale); }
 
 }  // namespace sl
