@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/build_info.h"
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/persistence/kv_store.h"
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

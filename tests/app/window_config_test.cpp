@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/persistence/kv_store.h"
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

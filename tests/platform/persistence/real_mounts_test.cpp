@@ -14,7 +14,7 @@
 
 #include "app/prefs_command.h"
 #include "platform/persistence/kv_store.h"
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/persistence/kv_store.h"
-#include "platform/persistence/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace store_test {
 
