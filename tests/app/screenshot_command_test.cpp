@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/persistence/temp_dir.h"
 #include "support/temp_dir.h"
 
 namespace {
