@@ -31,17 +31,6 @@ TEST(RenderScreenshotCommand, HeadlessRunWritesTheFrame) {
     EXPECT_EQ(img->h, c.height) << c.size;
     SDL_FreeSurface(img);
   }
-  TempDir temp;  // its own folder: other test runs on the machine share the temp dir
-  const fs::path& dir = temp.path();
-  fs::path png = dir / "shot.png";
-  std::string cmd = std::string(SIEGELINE_BINARY) + " --headless --scene 1 --seconds 0.2 --data-dir " +
-                    (dir / "data").string() + " --screenshot " + png.string() + " 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  SDL_Surface* img = IMG_Load(png.c_str());
-  ASSERT_TRUE(img);
-  EXPECT_EQ(img->w, 1920);
-  EXPECT_EQ(img->h, 1080);
-  SDL_FreeSurface(img);
 
   std::string bad = std::string(SIEGELINE_BINARY) + " --headless --scene 1 --seconds 0 --data-dir " +
                     (dir.path() / "data").string() + " --screenshot " + (dir.path() / "no" / "such" / "x.png").string() +
