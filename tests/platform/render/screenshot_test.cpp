@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "app/screenshot.h"
 #include "platform/render/renderer.h"
 #include "platform/render/demo_scene.h"
 
 namespace {
 
+// One name per process: test runs of several checkouts may share the temporary folder.
 std::filesystem::path temp_png(const char* name) {
-  return std::filesystem::temp_directory_path() / name;
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
 }
 
 eng::RendererOptions options() {
