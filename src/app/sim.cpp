@@ -12,6 +12,7 @@
 #include "app/whole_number.h"
 #include "base/prefs_keys.h"
 #include "base/tags.h"
+#include "battle/battle_report.h"
 #include "battle/destroytower.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/gtower.h"
@@ -123,7 +124,8 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
   return true;
 }
 
-SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
+SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
+                         const std::function<void(eng::World&)>& afterOutcome) {
   auto wall_start = std::chrono::steady_clock::now();
   GameSession session;
   session.open_in_memory(seed);
@@ -185,6 +187,11 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
   r.enemyDeployed = enemy.deployed();
   r.enemyLost = enemy.lost();
   r.powersUsed = powers.used();
+  if (auto* report = BattleReport::Of(w)) {
+    report->Close();  // a timeout, or a tower brought down other than by a blow
+    r.report = report->Summary().Json();
+  }
+  if (afterOutcome) afterOutcome(w);
   if (o.bot == "random" && r.result != "left") {
     long epilogue = long(kEpilogueSeconds / double(step));
     for (long i = 0; i < epilogue && w.active_scene() == level; ++i) {
@@ -197,16 +204,16 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed) {
 }
 
 std::string SimLine(const SimOptions& o, int level, uint64_t seed, const SimResult& r) {
-  char buf[512];
+  char buf[1024];
   std::snprintf(buf, sizeof buf,
                 "{\"bot\":\"%s\",\"powers\":\"%s\",\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\","
                 "\"seed\":%llu,\"result\":\"%s\","
                 "\"battle_time_s\":%.0f,\"frames\":%ld,\"player_deployed\":%d,\"player_lost\":%d,"
-                "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"powers_used\":%d,\"limit_s\":%.0f}",
+                "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"powers_used\":%d,\"limit_s\":%.0f,\"report\":%s}",
                 o.bot.c_str(), o.powers ? "on" : "off", level, o.difficulty.c_str(), o.mode.c_str(),
                 static_cast<unsigned long long>(seed),
                 r.result.c_str(), double(r.battleTime), r.frames, r.playerDeployed, r.playerLost, r.enemyDeployed,
-                r.enemyLost, r.powersUsed, o.limit);
+                r.enemyLost, r.powersUsed, o.limit, r.report.c_str());
   return buf;
 }
 

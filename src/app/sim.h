@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 namespace sl {
 
@@ -26,13 +31,16 @@ struct SimResult {
   int playerDeployed = 0, playerLost = 0;
   int enemyDeployed = 0, enemyLost = 0;
   int powersUsed = 0;  // dragons, thrown fireballs and spent charges
+  std::string report = "null";  // the battle's own report as JSON, as the end panels show it
   double wallSeconds = 0;
 };
 
 // False with `error` set on a wrong argument.
 bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options, std::string& error);
-// One battle of `level` with `seed`.
-SimResult SimulateBattle(const SimOptions& options, int level, uint64_t seed);
+// One battle of `level` with `seed`; `afterOutcome`, when given, sees the world once the
+// battle is decided, before the world goes.
+SimResult SimulateBattle(const SimOptions& options, int level, uint64_t seed,
+                         const std::function<void(eng::World&)>& afterOutcome = {});
 // The battle's line: everything but the wall time, so the same seed gives the same line.
 std::string SimLine(const SimOptions& options, int level, uint64_t seed, const SimResult& result);
 // Runs the battles; lines on `out`, the limit, wall times and a summary on `err`.

@@ -2,6 +2,7 @@
 
 #include "base/tags.h"
 #include "base/unit_roles.h"
+#include "battle/battle_report.h"
 #include "battle/destroytower.h"
 #include "platform/core/world.h"
 
@@ -22,7 +23,11 @@ void defender::OnTriggerEnter(eng::GameObject& other) {
 void defender::DealDamage(float damage) {
   health -= damage;
   if (auto* tower = world().get(bossTower))
-    if (auto* t = tower->get<Destroytower>()) t->SetHealth(damage);
+    if (auto* t = tower->get<Destroytower>()) {
+      float standing = t->health;
+      t->SetHealth(damage);
+      ReportTowerHit(world(), false, standing, t->health);
+    }
 }
 
 }  // namespace sl

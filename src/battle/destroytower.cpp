@@ -2,6 +2,7 @@
 
 #include "base/tags.h"
 #include "battle/battle_panels.h"
+#include "battle/battle_report.h"
 #include "battle/gtower.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
@@ -34,6 +35,8 @@ void Destroytower::Update() {
     SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
+      // The battle is decided: its report reads as it stood.
+      if (auto* report = BattleReport::Of(world())) report->Close();
       // A player tower that began to fall in this same frame stands: the win holds.
       if (auto* player = world().get(otherTower))
         if (auto* tower = player->get<Gtower>()) tower->StandFirm();

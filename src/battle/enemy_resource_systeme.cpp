@@ -1,10 +1,16 @@
 #include "battle/enemy_resource_systeme.h"
 
 #include "base/prefs_keys.h"
+#include "battle/battle_report.h"
 #include "battle/star_rounding.h"
 #include "platform/core/world.h"
 
 namespace sl {
+
+void EnemyResourceSysteme::SpendStars(float cost) {
+  star -= cost;
+  if (auto* report = BattleReport::Of(world())) report->CountStarsSpent(false, cost);
+}
 
 float IncomeScheduleBonus(float t) {
   struct Band {

@@ -18,7 +18,7 @@ class EnemyResourceSysteme : public eng::Behaviour {
   void Start() override;
   void Update() override;
 
-  void SpendStars(float cost) { star -= cost; }
+  void SpendStars(float cost);
   int GetStar() const { return stars; }
   float GetTimer() const { return timer; }
   void EnemyResourceSpeed();

@@ -1,5 +1,6 @@
 #include "battle/gdefender.h"
 
+#include "battle/battle_report.h"
 #include "battle/gtower.h"
 #include "platform/core/world.h"
 
@@ -8,7 +9,11 @@ namespace sl {
 void gdefender::DealDamage(float damage) {
   health -= damage;
   if (auto* tower = world().get(bossTower))
-    if (auto* t = tower->get<Gtower>()) t->SetHealth(damage);
+    if (auto* t = tower->get<Gtower>()) {
+      float standing = t->health;
+      t->SetHealth(damage);
+      ReportTowerHit(world(), true, standing, t->health);
+    }
 }
 
 }  // namespace sl

@@ -2,6 +2,7 @@
 
 #include "base/tags.h"
 #include "battle/battle_panels.h"
+#include "battle/battle_report.h"
 #include "battle/destroytower.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
@@ -26,6 +27,8 @@ void Gtower::Update() {
     SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
+      // The battle is decided: its report reads as it stood.
+      if (auto* report = BattleReport::Of(world())) report->Close();
       fallFrame_ = world().time().frame;
       StartSequence(Die());
     }

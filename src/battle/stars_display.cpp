@@ -1,10 +1,16 @@
 #include "battle/stars_display.h"
 
 #include "base/hud_text.h"
+#include "battle/battle_report.h"
 #include "battle/star_rounding.h"
 #include "platform/core/world.h"
 
 namespace sl {
+
+void StarsDisplay::SpendStars(float cost) {
+  star -= cost;
+  if (auto* report = BattleReport::Of(world())) report->CountStarsSpent(true, cost);
+}
 
 void StarsDisplay::Start() { starsText = object().handle(); }
 

@@ -17,7 +17,7 @@ class StarsDisplay : public eng::Behaviour {
   void Start() override;
   void Update() override;
 
-  void SpendStars(float cost) { star -= cost; }
+  void SpendStars(float cost);
   int GetStar() const { return stars; }
   void SetresourceSpeed(float factor) { resourceSpeed *= factor; }
   void AddStar();

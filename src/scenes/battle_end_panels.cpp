@@ -4,6 +4,7 @@
 
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
+#include "battle/battle_report_text.h"
 #include "battle/level_records.h"
 #include "battle/scropts_manager.h"
 #include "economy/add_manager.h"
@@ -63,15 +64,26 @@ void AdvertButtons(GameObject& canvas, GameObject& window) {
   twice.text_size = 34;
 }
 
+// The battle's time and report, filled in once a tower has fallen; `top` is where the
+// time line sits in the window.
+void ReportLines(GameObject& window, float top) {
+  eng::Label& time = ui::Text(window, window.name() + " time", "", {0.5f, 0}, {700, 56}, {0, top}, 44, ui::kInk);
+  eng::Label& report = ui::Text(window, window.name() + " report", "", {0.5f, 0}, {880, 200}, {0, top + 64}, 32,
+                                ui::kInk, false);
+  report.object().add<BattleReportText>().timeText = time.object().handle();
+}
+
 }  // namespace
 
 WinPanel BuildWinPanel(eng::World& w, const LevelRow& row, eng::ObjectHandle manager) {
   GameObject& canvas = ui::Canvas(w, "win panel", 25, true);
-  GameObject& window = ui::Window(canvas, "win window", "Victory!", {860, 640});
-  ui::Picture(window, "win medal", MedalArt(w), {0.5f, 0}, {170, 170}, {0, 150});
-  ui::Picture(window, "reward coin", "ui/icons/coin.svg", {0.5f, 0}, {84, 84}, {-80, 340});
-  eng::Label& reward = ui::Text(window, "reward", row.rewardText, {0.5f, 0}, {200, 84}, {50, 340}, 60, ui::kInk);
+  GameObject& window = ui::Window(canvas, "win window", "Victory!", {960, 880});
+  // The medal and the coins earned, side by side.
+  ui::Picture(window, "win medal", MedalArt(w), {0.5f, 0}, {150, 150}, {-170, 150});
+  ui::Picture(window, "reward coin", "ui/icons/coin.svg", {0.5f, 0}, {84, 84}, {40, 183});
+  eng::Label& reward = ui::Text(window, "reward", row.rewardText, {0.5f, 0}, {200, 84}, {170, 183}, 60, ui::kInk);
   reward.align = eng::Align::Left;
+  ReportLines(window, 316);
   if (IsLastLevel(row))
     LastLevelButtons(window, manager);
   else
@@ -83,8 +95,9 @@ WinPanel BuildWinPanel(eng::World& w, const LevelRow& row, eng::ObjectHandle man
 
 LossPanel BuildLossPanel(eng::World& w) {
   GameObject& canvas = ui::Canvas(w, "loss panel", 25, true);
-  GameObject& window = ui::Window(canvas, "loss window", "Defeat", {860, 520});
-  ui::Text(window, "loss note", "Your tower has fallen.", {0.5f, 0.5f}, {700, 80}, {0, -10}, 46, ui::kInk, false);
+  GameObject& window = ui::Window(canvas, "loss window", "Defeat", {960, 760});
+  ui::Text(window, "loss note", "Your tower has fallen.", {0.5f, 0}, {700, 70}, {0, 150}, 46, ui::kInk, false);
+  ReportLines(window, 230);
   AdvertPanel(canvas, false);
   eng::ObjectHandle adverts = canvas.handle();
   // Continue on the left; the retry goes on the right.

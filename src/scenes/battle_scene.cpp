@@ -7,6 +7,7 @@
 #include "battle/add_health.h"
 #include "battle/attackordefend.h"
 #include "battle/back_key.h"
+#include "battle/battle_report.h"
 #include "battle/defender.h"
 #include "battle/defender_spawner.h"
 #include "battle/destroytower.h"
@@ -120,6 +121,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   sm.levelIndex = row.levelIndex;
   sm.links = GameBattleLinks();
   manager.add<DyeOrWalk>();
+  manager.add<BattleReport>();
 
   // Deployment column at the left edge.
   GameObject& column = w.create("Deployment Column");

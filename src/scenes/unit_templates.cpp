@@ -6,6 +6,7 @@
 #include "audio/game_clips.h"
 #include "audio/sound_effects.h"
 #include "base/tags.h"
+#include "battle/battle_report.h"
 #include "battle/defender.h"
 #include "battle/gdefender.h"
 #include "platform/animation/animator.h"
@@ -107,6 +108,9 @@ eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
     rb.set_gravity_scale(0);
     rb.set_freeze_rotation(true);
     root.add<Centralespeed>().speed = stats.speed;
+    auto& reported = root.add<ReportedFighter>();
+    reported.player = player;
+    reported.kind = int(kind);  // swordsman, bowman, shield-man: the report's order
     // First, so that a fighter starts drawn at its depth before its own start steps turn it.
     root.add<DepthScale>().facing = player ? 1 : -1;
 
