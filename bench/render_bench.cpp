@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/environement_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "scenes/scenery.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/rect_transform.h"
 
@@ -124,19 +126,31 @@ void build_battle(eng::World& w) {
   timer.add<eng::Label>("01:23", 56, eng::Color::rgb(0xFFFFFF)).bold = true;
 }
 
+// Argument 1: with the battle's scenery (lake, fleets, a full flock, the hawk, clouds).
 void BM_BattleFrame1080p(benchmark::State& state) {
   std::string error;
   auto renderer = eng::Renderer::create_offscreen(options(), error);
   if (!renderer) return state.SkipWithError(error.c_str());
   eng::World w;
   build_battle(w);
+  if (state.range(0)) {
+    eng::Camera* camera = w.find_first<eng::Camera>();
+    if (!camera) return state.SkipWithError("no camera");
+    sl::AddBattleScenery(w, camera->object());
+    w.frame();
+    if (auto* flock = w.find_first<sl::EnvironementManager>()) {
+      flock->numberOfBirds = 7;
+      flock->Bird();
+    }
+    for (int i = 0; i < 60; ++i) w.frame();  // boats under way, birds in the sky
+  }
   renderer->render(w);  // rasterise the art once, outside the timing
   for (auto _ : state) renderer->render(w);
   state.counters["sprites"] = renderer->sprites_drawn();
   state.counters["blits"] = renderer->draw_calls();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BattleFrame1080p)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame1080p)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same with every unit walking: legs and arms swing each frame, so parts
 // keep meeting new angles (at 60 frames a second of game time).

@@ -1,5 +1,7 @@
 #include "audio/play_effect.h"
 
+#include "audio/game_clips.h"
+
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "platform/audio/audio_source.h"
@@ -21,6 +23,13 @@ void PlayAtCamera(eng::World& world, std::string_view clip, float volume) {
 
 void PlayEffect(eng::World& world, std::string_view clip, float volume) {
   if (SoundsOn(world)) PlayAtCamera(world, clip, volume);
+}
+
+void PlayTowerHit(eng::World& world, double& last) {
+  const double now = world.time().unscaled_time;
+  if (last >= 0 && now - last < kTowerHitGap) return;
+  last = now;
+  PlayEffect(world, clip::kTowerHit, kUnitEffectVolume);
 }
 
 }  // namespace sl

@@ -1,5 +1,6 @@
 #include "battle/defender.h"
 
+#include "audio/play_effect.h"
 #include "base/tags.h"
 #include "base/unit_roles.h"
 #include "battle/battle_report.h"
@@ -27,6 +28,7 @@ void defender::DealDamage(float damage) {
       float standing = t->health;
       t->SetHealth(damage);
       ReportTowerHit(world(), false, standing, t->health);
+      PlayTowerHit(world(), lastHitSound_);
     }
 }
 

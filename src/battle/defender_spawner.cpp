@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/game_clips.h"
+#include "audio/play_effect.h"
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
 #include "base/tags.h"
@@ -54,6 +56,7 @@ eng::Vec2 DefenderSpawner::GetSquarClicked() const {
 void DefenderSpawner::SpawnDefender(eng::Vec2 squar) {
   if (currentNumberOfFighters >= maxFighter) {
     StartSequence(clignoton());
+    PlayEffect(world(), clip::kRefused, kUnitEffectVolume);
     return;
   }
   const auto* resource = world().find_first<StarsDisplay>();
@@ -62,6 +65,9 @@ void DefenderSpawner::SpawnDefender(eng::Vec2 squar) {
   if (!defender.is_null() && defender == swordman && shown > 1) Deploy(sword, currentActifSword, 2, squar);
   if (!defender.is_null() && defender == bowman && shown > 3) Deploy(bow, currentActifBow, 4, squar);
   if (!defender.is_null() && defender == shieldman && shown > 5) Deploy(shield, currentActifShield, 6, squar);
+  // A chosen fighter the stars cannot pay for: the tap is refused, and heard so.
+  if (!defender.is_null() && (defender == swordman || defender == bowman || defender == shieldman))
+    PlayEffect(world(), clip::kRefused, kUnitEffectVolume);
 }
 
 bool DefenderSpawner::Deploy(const std::vector<eng::Template>& list, int level, int cost, eng::Vec2 squar) {

@@ -1,5 +1,6 @@
 #include "battle/gdefender.h"
 
+#include "audio/play_effect.h"
 #include "battle/battle_report.h"
 #include "battle/gtower.h"
 #include "platform/core/world.h"
@@ -13,6 +14,7 @@ void gdefender::DealDamage(float damage) {
       float standing = t->health;
       t->SetHealth(damage);
       ReportTowerHit(world(), true, standing, t->health);
+      PlayTowerHit(world(), lastHitSound_);
     }
 }
 

@@ -12,6 +12,9 @@ class gdefender : public eng::Behaviour {
 
   void DealDamage(float damage);
   float GetHealth() const { return health; }
+
+ private:
+  double lastHitSound_ = -1;  // real time of this part's last hit sound
 };
 
 }  // namespace sl

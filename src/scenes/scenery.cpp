@@ -112,7 +112,7 @@ void AddBattleScenery(eng::World& w, eng::GameObject& camera) {
   Fleets(w, -2.35f, 14.0f);
   Flocks(w, 15);
   Hawk(w, {0, 2.2f}, 6, 0.8f);
-  Clouds(w, camera, 3.2f, {24.5f, 4.6f});
+  Clouds(w, camera, 3.6f, {20.0f, 2.0f});
 }
 
 void AddMenuScenery(eng::World& w, eng::GameObject& camera) {

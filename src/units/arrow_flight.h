@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "audio/game_clips.h"
+#include "audio/play_effect.h"
 #include "platform/core/object.h"
 #include "platform/core/sequence.h"
 #include "platform/core/world.h"
@@ -48,6 +50,7 @@ class ArrowFlight : public eng::Behaviour {
     auto* h = other.get<Health>();
     if (!h) return;  // only a body carrying the health itself is hit
     spent_ = true;
+    PlayEffect(world(), clip::kArrowHit, kArrowHitVolume);
     h->DealDamage(dammage);
     world().destroy(object());
   }
