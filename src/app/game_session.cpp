@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "economy/advert_card_look.h"
 #include "scenes/scene_registry.h"
 
 namespace sl {
@@ -29,7 +30,7 @@ void GameSession::wire(uint64_t seed) {
   world_ = std::make_unique<eng::World>(seed);
   eng::World& w = *world_;
   w.provide<PrefsStore>(prefs_.get());
-  adverts_ = std::make_unique<eng::LocalAdvertService>(w);
+  adverts_ = std::make_unique<eng::LocalAdvertService>(w, GameAdvertCardLook());
   w.provide<eng::AdvertService>(adverts_.get());
   w.pollers.push_back([ads = adverts_.get()](eng::World& world) { ads->Poll(world); });
   http_ = std::make_unique<eng::CurlHttpClient>();

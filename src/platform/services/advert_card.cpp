@@ -65,7 +65,7 @@ void AdvertCard::ShowCountdown() {
   l->text = std::to_string(left < 0 ? 0 : left);
 }
 
-AdvertCard& BuildAdvertCard(World& w, std::string_view placement, bool test_mode,
+AdvertCard& BuildAdvertCard(World& w, std::string_view placement, bool test_mode, const AdvertCardLook& look,
                             std::function<void(AdvertResult)> on_end) {
   GameObject& root = w.create("advert card");
   auto& canvas = root.add<Canvas>();
@@ -75,19 +75,18 @@ AdvertCard& BuildAdvertCard(World& w, std::string_view placement, bool test_mode
 
   GameObject& shade = w.create("advert shade", &root);
   RectTransform::stretch(shade);
-  shade.add<Image>("", Color::rgb(0x14202E));
+  shade.add<Image>("", look.shade);
 
   GameObject& frame = w.create("advert frame", &root);
   RectTransform::place(frame, {0.5f, 0.5f}, {1200, 700});
   frame.add<Panel>();
-  const Color ink = Color::rgb(0x2A1E14);
+  const Color ink = look.ink;
   bool rewarded = placement == kRewardedPlacement;
-  CardText(frame, "advert kind", test_mode ? "Test advert" : "Advert", {0.5f, 0}, {900, 70}, {0, 50}, 44,
-           Color::rgb(0x8A5A2B));
-  CardText(frame, "advert title", "Hold the line!", {0.5f, 0}, {1000, 130}, {0, 170}, 96, ink);
-  CardText(frame, "advert note",
-           rewarded ? "Watch to the end for your reward." : "The battle map is on its way.", {0.5f, 0},
-           {1000, 90}, {0, 320}, 48, ink);
+  CardText(frame, "advert kind", test_mode ? look.test_kind : look.kind, {0.5f, 0}, {900, 70}, {0, 50}, 44,
+           look.kind_ink);
+  CardText(frame, "advert title", look.title, {0.5f, 0}, {1000, 130}, {0, 170}, 96, ink);
+  CardText(frame, "advert note", rewarded ? look.rewarded_note : look.interstitial_note, {0.5f, 0}, {1000, 90},
+           {0, 320}, 48, ink);
 
   GameObject& count_box = w.create("advert countdown box", &root);
   RectTransform::place(count_box, {1, 0}, {140, 140}, {-40, 40});
@@ -96,7 +95,7 @@ AdvertCard& BuildAdvertCard(World& w, std::string_view placement, bool test_mode
 
   GameObject& skip_o = w.create("skip advert", &root);
   RectTransform::place(skip_o, {1, 1}, {320, 120}, {-40, -40});
-  auto& skip = skip_o.add<Button>("Skip");
+  auto& skip = skip_o.add<Button>(look.skip);
   skip.text_size = 44;
   skip_o.SetActive(false);
 

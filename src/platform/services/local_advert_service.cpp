@@ -35,7 +35,7 @@ void LocalAdvertService::Show(std::string_view placement) {
     return;
   }
   placement_ = std::string(placement);
-  AdvertCard& card = BuildAdvertCard(world_, placement, test_mode_, [this](AdvertResult result) {
+  AdvertCard& card = BuildAdvertCard(world_, placement, test_mode_, look_, [this](AdvertResult result) {
     card_ = {};
     QueueFinished(placement_, result);
   });

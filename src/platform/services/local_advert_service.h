@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/handle.h"
+#include "platform/services/advert_card.h"
 #include "platform/services/advert_service.h"
 
 namespace eng {
@@ -11,7 +13,7 @@ namespace eng {
 // One advert at a time; both placements are ready once the service is initialised.
 class LocalAdvertService : public AdvertService {
  public:
-  explicit LocalAdvertService(World& world) : world_(world) {}
+  explicit LocalAdvertService(World& world, AdvertCardLook look = {}) : world_(world), look_(std::move(look)) {}
 
   void Initialize(std::string_view gameId, bool testMode) override;
   bool IsReady(std::string_view placement) const override;
@@ -28,6 +30,7 @@ class LocalAdvertService : public AdvertService {
  private:
   static bool Known(std::string_view placement);
   World& world_;
+  AdvertCardLook look_;
   bool initialized_ = false;
   bool test_mode_ = false;
   std::string game_id_;

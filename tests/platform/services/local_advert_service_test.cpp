@@ -10,6 +10,7 @@
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
 
@@ -163,6 +164,54 @@ TEST(ServiceSettings, EnvironmentOverridesTheDefaults) {
                              {"file:///etc/passwd", ""},
                              {"http://a b/", ""}}) {
     EXPECT_EQ(eng::LoadServiceSettings(env({{"SIEGELINE_TIME_SERVICE_URL", given}})).timeServiceUrl, kept) << given;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The card's words and colours are the caller's; the note follows the placement.
+TEST(LocalAdvertCard, ShowsTheLookItIsGiven) {
+  eng::World w{3};
+  w.echo_log = false;
+  eng::AdvertCardLook look;
+  look.test_kind = "Trial";
+  look.title = "Title";
+  look.rewarded_note = "for a reward";
+  look.interstitial_note = "in between";
+  look.skip = "Onwards";
+  look.ink = eng::Color::rgb(0x123456);
+  eng::LocalAdvertService ads{w, look};
+  w.pollers.push_back([&ads](eng::World& world) { ads.Poll(world); });
+  w.register_scene(1, "one", [](eng::World&) {});
+  w.load_scene_now(1);
+  ads.Initialize("1", true);
+  w.frame();
+  auto label = [&w](const char* name) -> const eng::Label* {
+    eng::GameObject* o = w.find_by_name(name);
+    return o ? o->get<eng::Label>() : nullptr;
+  };
+  for (std::string_view placement : {eng::kRewardedPlacement, eng::kInterstitialPlacement}) {
+    ads.Show(placement);
+    w.frame();
+    const eng::Label* kind = label("advert kind");
+    const eng::Label* title = label("advert title");
+    const eng::Label* note = label("advert note");
+    eng::GameObject* card = w.find_by_name("advert card");
+    ASSERT_TRUE(kind && title && note && card) << placement;
+    EXPECT_EQ(kind->text, "Trial");
+    EXPECT_EQ(title->text, "Title");
+    EXPECT_EQ(title->color, look.ink);
+    EXPECT_EQ(note->text, placement == eng::kRewardedPlacement ? "for a reward" : "in between");
+    card->get<eng::AdvertCard>()->skip_after = 0;
+    w.frame();
+    eng::GameObject* skip = w.find_by_name("skip advert");
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->get<eng::Button>()->text, "Onwards");
+    card->get<eng::AdvertCard>()->Skip();
+    for (int i = 0; i < 3; ++i) w.frame();
+    ASSERT_EQ(w.find_by_name("advert card"), nullptr);
   }
 }
 
