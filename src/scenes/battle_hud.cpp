@@ -24,10 +24,13 @@ eng::ObjectHandle TowerBar(GameObject& hud, const std::string& name, bool player
   // Under the button row, so the bars never crowd the buttons at 4:3.
   float x = player ? -200.0f : 200.0f;
   GameObject& frame = ui::Node(hud, name + " frame", anchor, {340, 56}, {x, 160});
-  ui::Picture(frame, name + " icon", player ? "ui/icons/shield.svg" : "ui/icons/attack.svg", {player ? 0.0f : 1.0f, 0.5f},
-              {64, 64}, {player ? -70.0f : 70.0f, 0});
-  GameObject& bar = ui::Node(frame, name, {0.5f, 0.5f}, {316, 30});
+  // Each side's own emblem, as its flag flies it.
+  ui::Picture(frame, name + " icon", player ? "ui/icons/shield.svg" : "ui/icons/enemy_emblem.svg",
+              {player ? 0.0f : 1.0f, 0.5f}, {64, 64}, {player ? -70.0f : 70.0f, 0});
+  // The bar fills the frame's opening: no knob, and an empty bar shows its dark track.
+  GameObject& bar = ui::Node(frame, name, {0.5f, 0.5f}, {320, 34});
   auto& s = bar.add<eng::Slider>();
+  s.meter = true;
   s.interactable = false;
   s.raycast_target = false;
   s.fill = fill;
@@ -94,13 +97,17 @@ void BuildControlButtons(GameObject& hud, eng::ObjectHandle manager, eng::Object
 }
 
 eng::ObjectHandle BuildDeploymentGauge(GameObject& hud) {
-  GameObject& box = ui::Node(hud, "gauge box", {0.5f, 1}, {520, 70}, {0, -30});
-  ui::Picture(box, "gauge icon", "ui/icons/energy.svg", {0, 0.5f}, {64, 64}, {-70, 0});
-  GameObject& gauge = ui::Node(box, "gauge", {0.5f, 0.5f}, {520, 30});
+  // Narrow enough to sit between the unit buttons and the orders at 4:3; the icon and
+  // the label sit inside its box.
+  GameObject& box = ui::Node(hud, "gauge box", {0.5f, 1}, {390, 110}, {0, -24});
+  ui::Picture(box, "gauge icon", "ui/icons/energy.svg", {0, 1}, {56, 56}, {0, -8});
+  ui::Text(box, "gauge label", "Deploy rate (Space)", {1, 0}, {330, 40}, {0, 6}, 28, ui::kParchment);
+  GameObject& gauge = ui::Node(box, "gauge", {1, 1}, {324, 26}, {0, -22});
   auto& slider = gauge.add<eng::Slider>();
   slider.interactable = false;
   slider.raycast_target = false;
   slider.value = 0;
+  slider.meter = true;
   auto& timer = gauge.add<Timer>();
   timer.minValue = 0;
   timer.maxValue = 20;

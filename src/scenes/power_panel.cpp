@@ -33,14 +33,19 @@ T* PowerTarget(eng::World& w, eng::ObjectHandle h) {
   return o ? o->get<T>() : nullptr;
 }
 
-constexpr float kPowerButtonSize = 100;
-constexpr float kPowerButtonStep = 104;
-constexpr float kPowerColumnTop = 158;
+constexpr float kPowerButtonSize = 90;
+constexpr float kPowerButtonStep = 98;
+constexpr float kPowerColumnTop = 152;
+constexpr int kPowerRows = 3;  // the powers in the outer column, the legions beside them
 
-// A power button of the right-hand column with the number badge in its corner.
-eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, int row,
+// A power button of the right-hand grid with the number badge in its corner. Two
+// short columns, so the grid ends above the ground where fighters stand at every shape.
+eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, int slot,
                         std::function<void()> click) {
-  eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize}, {-24, kPowerColumnTop + kPowerButtonStep * float(row)},
+  int column = slot < kPowerRows ? 0 : 1;
+  int row = slot < kPowerRows ? slot : slot - kPowerRows;
+  eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize},
+                                  {-24 - kPowerButtonStep * float(column), kPowerColumnTop + kPowerButtonStep * float(row)},
                                   std::move(click));
   GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {58, 40}, {4, 6});
   badge.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 215));

@@ -14,6 +14,8 @@ class Slider : public Widget {
   bool interactable = true;
   Color track = Color::rgb(0x5E3B1B);
   Color fill = Color::rgb(0xF2B632);
+  // A read-only meter: no knob, and the groove fills the whole rectangle.
+  bool meter = false;
 
   bool tappable() const override { return true; }
   Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
