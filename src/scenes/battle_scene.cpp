@@ -1,5 +1,6 @@
 #include "scenes/battle_scene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,8 @@ GameObject& TowerArt(eng::World& w, bool player) {
   return BuildTowerPart(w, holder, player);
 }
 
-}  // namespace
-
-void BuildBattleScene(eng::World& w, const LevelRow& row) {
-  // Scenery and camera.
+// Scenery and the camera that pans, zooms and shakes over it.
+GameObject& BuildBattleCamera(eng::World& w, const LevelRow& row) {
   GameObject& camera = BuildBattlefield(w, row);
   auto& pan = camera.add<PanZoom>();
   pan.minX = row.cameraMinX;
@@ -101,14 +100,20 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   zoom.zoommedIn = true;
   zoom.ZoomOut();
   camera.add<Camerashake>().amplitude = 0.08f;
+  return camera;
+}
 
-  // Selection tokens of the three kinds.
+// The selection tokens of the three kinds: swordsman, bowman, shield-man.
+std::array<eng::ObjectHandle, 3> BuildSelectionTokens(eng::World& w) {
   GameObject& tokens = w.create("selection tokens");
-  GameObject& sword_token = w.create("swordman", &tokens);
-  GameObject& bow_token = w.create("bowman", &tokens);
-  GameObject& shield_token = w.create("shieldman", &tokens);
+  GameObject& sword = w.create("swordman", &tokens);
+  GameObject& bow = w.create("bowman", &tokens);
+  GameObject& shield = w.create("shieldman", &tokens);
+  return {sword.handle(), bow.handle(), shield.handle()};
+}
 
-  // Match manager with the order flags; a battle starts under the attack order.
+// The match manager with the order flags; a battle starts under the attack order.
+GameObject& BuildMatchManager(eng::World& w, const LevelRow& row) {
   GameObject& manager = w.create("Match Manager");
   auto& flags = manager.add<Attackordefend>();
   flags.attack = true;
@@ -122,8 +127,12 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   sm.links = GameBattleLinks();
   manager.add<DyeOrWalk>();
   manager.add<BattleReport>();
+  return manager;
+}
 
-  // Deployment column at the left edge.
+// The deployment column at the left edge, where a tap sends out the chosen kind.
+GameObject& BuildDeploymentColumn(eng::World& w, const LevelRow& row,
+                                  const std::array<eng::ObjectHandle, 3>& tokens) {
   GameObject& column = w.create("Deployment Column");
   column.transform().local_position = {kDeployX, (kGroundTop + kGroundBottom) * 0.5f, 0};
   auto& lane = column.add<eng::Sprite>("effects/deploy_lane.svg", eng::Vec2{1.3f, kGroundTop - kGroundBottom + 0.3f});
@@ -136,12 +145,16 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   spawner.sword = Levels(Side::Player, UnitKind::Swordsman);
   spawner.bow = Levels(Side::Player, UnitKind::Bowman);
   spawner.shield = Levels(Side::Player, UnitKind::Shieldman);
-  spawner.swordman = sword_token.handle();
-  spawner.bowman = bow_token.handle();
-  spawner.shieldman = shield_token.handle();
+  spawner.swordman = tokens[0];
+  spawner.bowman = tokens[1];
+  spawner.shieldman = tokens[2];
+  return column;
+}
 
-  // Enemy income and clock; it stands until the player leaves, since the win's records
-  // read its battle time.
+// The enemy's income, clock and spawning; returns the spawning object.
+GameObject& BuildEnemySystems(eng::World& w, const LevelRow& row) {
+  // Income and clock stand until the player leaves, since the win's records read
+  // its battle time.
   GameObject& enemy = w.create("Enemy Systems");
   auto& income = enemy.add<EnemyResourceSysteme>();
   income.difficultyBase = row.difficultyBase;
@@ -153,61 +166,97 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   spawn.sword = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
   spawn.bow = UnitTemplate(Side::Enemy, UnitKind::Bowman, 0);
   spawn.shield = UnitTemplate(Side::Enemy, UnitKind::Shieldman, 0);
+  return spawning;
+}
 
-  // Towers and their drawn parts.
-  GameObject& player_tower = TowerObject(w, true);
-  GameObject& enemy_tower = TowerObject(w, false);
-  GameObject& player_art = TowerArt(w, true);
-  GameObject& enemy_art = TowerArt(w, false);
-  // A defensive archer on a balcony of each tower.
+// Both towers with their drawn parts, and a defensive archer on a balcony of each.
+struct BattleTowers {
+  GameObject& player;
+  GameObject& enemy;
+  eng::ObjectHandle playerArt, enemyArt;
+};
+
+BattleTowers BuildBattleTowers(eng::World& w) {
+  GameObject& player = TowerObject(w, true);
+  GameObject& enemy = TowerObject(w, false);
+  eng::ObjectHandle player_art = TowerArt(w, true).handle();
+  eng::ObjectHandle enemy_art = TowerArt(w, false).handle();
   constexpr float kArcherFeetY = -1.0f;
   w.instantiate(DefensiveArcherTemplate(Side::Player, kArcherFeetY), {kPlayerTowerX + 0.55f, kArcherFeetY, 0});
   w.instantiate(DefensiveArcherTemplate(Side::Enemy, kArcherFeetY), {kEnemyTowerX - 0.55f, kArcherFeetY, 0});
+  return {player, enemy, player_art, enemy_art};
+}
 
-  BattleObjects objects{manager.handle(),     column.handle(),       camera.handle(),
-                        sword_token.handle(), bow_token.handle(),    shield_token.handle(),
-                        player_tower.handle(), enemy_tower.handle()};
-  BattleScreen screen = BuildBattleScreen(w, row, objects);
+// The towers' health and the panels their falls open; the enemy tower's fall also
+// stops the enemy's spawning.
+void AddTowerFalls(const BattleTowers& towers, const LevelRow& row, const BattleScreen& screen,
+                   GameObject& spawning) {
+  auto& gt = towers.player.add<Gtower>();
+  gt.health = row.playerTowerHealth;
+  gt.towers = {towers.playerArt};
+  gt.smoke = SmokeTemplate();
+  gt.winCanvas = screen.win.canvas;
+  auto& dt = towers.enemy.add<Destroytower>();
+  dt.health = row.enemyTowerHealth;
+  dt.towers = {towers.enemyArt};
+  dt.smoke = SmokeTemplate();
+  dt.otherTower = towers.player.handle();
+  dt.looseCanvas = screen.loss.canvas;
+  dt.spawners = {spawning.handle()};
+}
+
+// Timed tower health change, on the levels that have one.
+void AddTowerRepairs(eng::World& w, const LevelRow& row, const BattleTowers& towers) {
+  if (row.objectifTime <= 0) return;
+  auto& add = w.create("Tower Repairs").add<AddHealth>();
+  add.objectifTime = row.objectifTime;
+  add.HowMuchToAddG = row.howMuchToAddG;
+  add.HowMuchToAddB = row.howMuchToAddB;
+  add.bossTower = towers.player.handle();
+  add.badTower = towers.enemy.handle();
+  add.health = row.addHealthThresholdG;
+  add.badHealth = row.addHealthThresholdB;
+}
+
+// Enemy swordsmen once the enemy tower is weakened, on the levels that have them.
+void AddReinforcements(eng::World& w, const LevelRow& row, const BattleTowers& towers) {
+  if (row.healthToSpawnOn <= 0 || row.reinforcements <= 0) return;
+  GameObject& reinforce = w.create("Reinforcements");
+  auto& spice = reinforce.add<SpiceUp>();
+  spice.bosstower = towers.enemy.handle();
+  spice.healthToSpawnOn = row.healthToSpawnOn;
+  spice.ObjectToSpawn = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
+  for (int i = 0; i < row.reinforcements; ++i)
+    spice.placesToSpawn.push_back(
+        {12.0f + 0.4f * float(i % 2), kGroundTop - 0.3f - 1.4f * float(i) / float(row.reinforcements), 0});
+  // The enemy's backup is announced as it comes.
+  spice.warning = BuildBackUpAnnouncement(w);
+}
+
+}  // namespace
+
+void BuildBattleScene(eng::World& w, const LevelRow& row) {
+  // Built in this order on purpose: behaviours step in creation order.
+  GameObject& camera = BuildBattleCamera(w, row);
+  const std::array<eng::ObjectHandle, 3> tokens = BuildSelectionTokens(w);
+  GameObject& manager = BuildMatchManager(w, row);
+  GameObject& column = BuildDeploymentColumn(w, row, tokens);
+  GameObject& spawning = BuildEnemySystems(w, row);
+  const BattleTowers towers = BuildBattleTowers(w);
+
+  const BattleObjects objects{manager.handle(), column.handle(), camera.handle(), tokens[0], tokens[1], tokens[2],
+                              towers.player.handle(), towers.enemy.handle()};
+  const BattleScreen screen = BuildBattleScreen(w, row, objects);
   w.create("Back Key").add<BackKey>().coverRunning = CoverRunning;
+  auto& sm = *manager.get<ScroptsManager>();
   sm.txt = screen.win.rewardLabel;
   sm.PauseMenu = screen.pause.canvas;
   AddPowers(w, row, {screen.hud, manager.handle(), camera.handle(), column.handle()});
 
-  auto& gt = player_tower.add<Gtower>();
-  gt.health = row.playerTowerHealth;
-  gt.towers = {player_art.handle()};
-  gt.smoke = SmokeTemplate();
-  gt.winCanvas = screen.win.canvas;
-  auto& dt = enemy_tower.add<Destroytower>();
-  dt.health = row.enemyTowerHealth;
-  dt.towers = {enemy_art.handle()};
-  dt.smoke = SmokeTemplate();
-  dt.otherTower = player_tower.handle();
-  dt.looseCanvas = screen.loss.canvas;
-  dt.spawners = {spawning.handle()};
-  AddFormations(w, manager, player_tower, row);
-
-  if (row.objectifTime > 0) {
-    auto& add = w.create("Tower Repairs").add<AddHealth>();
-    add.objectifTime = row.objectifTime;
-    add.HowMuchToAddG = row.howMuchToAddG;
-    add.HowMuchToAddB = row.howMuchToAddB;
-    add.bossTower = player_tower.handle();
-    add.badTower = enemy_tower.handle();
-    add.health = row.addHealthThresholdG;
-    add.badHealth = row.addHealthThresholdB;
-  }
-  if (row.healthToSpawnOn > 0 && row.reinforcements > 0) {
-    GameObject& reinforce = w.create("Reinforcements");
-    auto& spice = reinforce.add<SpiceUp>();
-    spice.bosstower = enemy_tower.handle();
-    spice.healthToSpawnOn = row.healthToSpawnOn;
-    spice.ObjectToSpawn = UnitTemplate(Side::Enemy, UnitKind::Swordsman, 0);
-    for (int i = 0; i < row.reinforcements; ++i)
-      spice.placesToSpawn.push_back({12.0f + 0.4f * float(i % 2), kGroundTop - 0.3f - 1.4f * float(i) / float(row.reinforcements), 0});
-    // The enemy's backup is announced as it comes.
-    spice.warning = BuildBackUpAnnouncement(w);
-  }
+  AddTowerFalls(towers, row, screen, spawning);
+  AddFormations(w, manager, towers.player, row);
+  AddTowerRepairs(w, row, towers);
+  AddReinforcements(w, row, towers);
 }
 
 }  // namespace sl

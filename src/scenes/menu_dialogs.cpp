@@ -55,7 +55,8 @@ ObjectHandle BuildErasePanel(GameObject& canvas, const MenuActions& actions) {
 ObjectHandle BuildCreditsPanel(GameObject& canvas, const MenuActions& actions) {
   GameObject& credits = ui::MenuPanel(canvas, "credits", "Credits", {900, 600});
   ui::Note(credits, "credits text",
-           "Siegeline\n\nDesign, code, art and sound made for this game.\nFont: DejaVu Sans.", {760, 300}, {0, 150}, 40);
+           "Siegeline\n\nDesign, code, art and sound made for this game.\nFont: DejaVu Sans.", {760, 300},
+           {0, 150}, 40);
   ui::IconButton(credits, "close credits", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24},
                  actions.menu([](OpenAndClose& m) { m.CloseCredits(); }));
   return HiddenRoot(credits);

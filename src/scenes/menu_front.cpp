@@ -100,8 +100,9 @@ ObjectHandle BuildMainButtons(GameObject& canvas, GameObject& stick, const MenuA
 
 CampaignCards BuildCampaignCards(GameObject& canvas, const MenuActions& actions) {
   CampaignCards cards;
-  cards.normal = CampaignCard(canvas, actions, "normal", "Normal", "The campaign of thirteen battles against the red keep.",
-                              -350, std::string(keys::kNormalMode), cards.normalProgress);
+  cards.normal = CampaignCard(canvas, actions, "normal", "Normal",
+                              "The campaign of thirteen battles against the red keep.", -350,
+                              std::string(keys::kNormalMode), cards.normalProgress);
   cards.insane = CampaignCard(canvas, actions, "insane", "Insane",
                               "A second campaign with its own coins and upgrades. Towers fall twice as fast.", 350,
                               std::string(keys::kInsaneMode), cards.insaneProgress);
