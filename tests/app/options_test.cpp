@@ -2,6 +2,8 @@
 // message before anything runs.
 #include "app/options.h"
 
+#include "app/help_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,6 +57,24 @@ TEST(Options, SizeFullscreenHelpAndVersion) {
   EXPECT_TRUE(sl::ParseArguments({"--version"}).options->version);
   for (auto args : std::vector<std::vector<std::string>>{{"--help"}, {"sim", "--help"}, {"prefs", "-h"}})
     EXPECT_TRUE(sl::ParseArguments(args).options->help) << args[0];
+}
+
+// Each option the parser takes is in the help; each sub-command's help names its own.
+TEST(Options, TheHelpNamesEveryOption) {
+  const std::vector<std::vector<std::string>> accepted = {
+      {"--headless"}, {"--scene", "1"},      {"--seconds", "1"},  {"--seed", "1"},         {"--data-dir", "d"},
+      {"--script", "s"}, {"--screenshot", "p"}, {"--size", "800x600"}, {"--fullscreen"}, {"--version"}, {"--help"},
+  };
+  for (const auto& args : accepted) {
+    EXPECT_TRUE(sl::ParseArguments(args).options) << args[0];
+    EXPECT_NE(sl::ProgramHelp().find(args[0]), std::string::npos) << args[0];
+  }
+  for (const char* word : {"prefs", "sim", "timeserver", "exit codes", "SIEGELINE_ASSET_DIR", "window.conf"})
+    EXPECT_NE(sl::ProgramHelp().find(word), std::string::npos) << word;
+  for (const char* option : {"--bot", "--level", "--difficulty", "--mode", "--powers", "--seed", "--runs", "--limit"})
+    EXPECT_NE(sl::SimHelp().find(option), std::string::npos) << option;
+  for (const char* command : {"list", "get KEY", "set KEY", "--data-dir"})
+    EXPECT_NE(sl::PrefsHelp().find(command), std::string::npos) << command;
 }
 
 // The program itself: a script that is a folder stops the run.
