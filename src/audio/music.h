@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/audio/synth.h"
 
-// The looping pieces: eight bars each, rendered so the end runs into the start.
+// The looping pieces: two strains of eight bars each, rendered so the end runs
+// into the start. The menu player loops a piece through the time it gives it.
 namespace sl::sounds {
 
 using eng::synth::Samples;

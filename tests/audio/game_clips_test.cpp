@@ -35,8 +35,8 @@ const Expect kClips[] = {
     {clip::kDragonRoar, AudioChannel::Effects, 0.5, 3},
     {clip::kDragonRoarLow, AudioChannel::Effects, 0.5, 3}, {clip::kBattleHorn, AudioChannel::Effects, 0.8, 3},
     {clip::kWin, AudioChannel::Effects, 1, 4},           {clip::kLoss, AudioChannel::Effects, 1, 4},
-    {clip::kMenuMusic, AudioChannel::Music, 12, 40},     {clip::kMapMusic, AudioChannel::Music, 12, 40},
-    {clip::kBattleMusic, AudioChannel::Music, 12, 40},
+    {clip::kMenuMusic, AudioChannel::Music, 30, 60},     {clip::kMapMusic, AudioChannel::Music, 30, 60},
+    {clip::kBattleMusic, AudioChannel::Music, 30, 60},
 };
 
 TEST(AudioClips, EveryClipIsThereWithItsChannelAndLength) {
