@@ -5,33 +5,24 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_session.h"
 #include "audio/musicplayer.h"
 #include "base/prefs_store.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/core/world.h"
+#include "support/session_test.h"
 
 namespace sltest {
 
-struct SoundWorld : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct SoundWorld : sltest::SessionTest {
   eng::RecordingAudio audio;
 
-  SoundWorld() {
-    session.open_in_memory(5);
-    w = &session.world();
-    w->echo_log = false;
+  SoundWorld() : SessionTest(5) {
     audio = eng::RecordingAudio(nullptr, &w->time());
     eng::InstallAudio(*w, &audio);
   }
   ~SoundWorld() override { eng::InstallAudio(*w, nullptr); }
   sl::PrefsStore& prefs() { return session.prefs(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w->frame();
-  }
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
   // Sounds started since the last clear that a listener heard.
   size_t heard(std::string_view clip) const {
     size_t n = 0;

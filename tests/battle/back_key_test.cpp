@@ -1,7 +1,6 @@
 // The back key and a lost focus in the real level-1 battle.
 #include <gtest/gtest.h>
 
-#include "app/game_session.h"
 #include "base/hud_text.h"
 #include "base/tags.h"
 #include "battle/gtower.h"
@@ -9,22 +8,16 @@
 #include "campaign/transition_state.h"
 #include "platform/core/world.h"
 #include "scenes/transition_templates.h"
+#include "support/session_test.h"
 
 namespace {
 
-struct BattleBack : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct BattleBack : sltest::SessionTest {
+  BattleBack() : SessionTest(4) {}
 
   void SetUp() override {
-    session.open_in_memory(4);
-    w = &session.world();
-    w->echo_log = false;
     w->load_scene_now(1);
     frames(30);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w->frame();
   }
   void escape() {
     w->input().keys_down.push_back(eng::Key::Escape);

@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
+#include "support/world_steps.h"
 
 namespace sltest {
 
@@ -27,10 +28,8 @@ struct BattleWorld : ::testing::Test {
     w.provide<sl::PrefsStore>(&prefs);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w.frame();
-  }
-  void seconds(float s) { frames(int(s * 60.0f + 0.5f)); }
+  void frames(int n) { Frames(w, n); }
+  void seconds(double s) { Seconds(w, s); }
 
   // A unit root tagged by its kind, with an animator and a body child carrying the
   // side's health component.

@@ -11,6 +11,7 @@
 #include "camera/good_boat.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"
+#include "support/world_steps.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using namespace sl;
 struct Scenery : ::testing::Test {
   eng::World w;
   Scenery() { w.echo_log = false; }
-  void seconds(double s) {
-    for (long i = 0, n = long(s * 60 + 0.5); i < n; ++i) w.frame();
-  }
+  void seconds(double s) { sltest::Seconds(w, s); }
   template <class Fleet>
   eng::GameObject& boat(std::string_view tag, float x, float y) {
     eng::GameObject& o = w.create(std::string(tag));

@@ -5,26 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_session.h"
 #include "base/prefs_store.h"
 #include "platform/core/world.h"
+#include "support/session_test.h"
 
 namespace sltest {
 
-struct CampaignWorld : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
-
-  CampaignWorld() {
-    session.open_in_memory(3);
-    w = &session.world();
-    w->echo_log = false;
-  }
+struct CampaignWorld : SessionTest {
+  CampaignWorld() : SessionTest(3) {}
   sl::PrefsStore& prefs() { return session.prefs(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w->frame();
-  }
-  void seconds(double s) { frames(int(s * 60 + 0.5)); }
   void press_escape() {
     w->input().keys_down.push_back(eng::Key::Escape);
     w->frame();

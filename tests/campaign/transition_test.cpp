@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "scenes/transition_templates.h"
+#include "support/world_steps.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ struct Covers : ::testing::Test {
     w.load_scene_now(0);
     w.scene_loaded.push_back([this](eng::World& world) { loads.push_back(world.active_scene()); });
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w.frame();
-  }
+  void frames(int n) { sltest::Frames(w, n); }
   sl::Singelton& simple() { return *w.find_first<sl::Singelton>(); }
   sl::Sing& cloud() { return *w.find_first<sl::Sing>(); }
 };

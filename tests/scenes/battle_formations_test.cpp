@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_session.h"
 #include "base/tags.h"
 #include "battle/ai.h"
 #include "battle/attackordefend.h"
@@ -14,6 +13,7 @@
 #include "platform/core/world.h"
 #include "scenes/level_table.h"
 #include "scenes/unit_templates.h"
+#include "support/session_test.h"
 #include "units/apposworddefend.h"
 #include "units/defendinposition.h"
 #include "units/give_order.h"
@@ -23,18 +23,11 @@
 
 namespace {
 
-struct BattleFormations : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct BattleFormations : sltest::SessionTest {
+  BattleFormations() : SessionTest(5) {}
 
   void SetUp() override {
-    session.open_in_memory(5);
-    w = &session.world();
-    w->echo_log = false;
     w->load_scene_now(1);
-  }
-  void seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) w->frame();
   }
   eng::GameObject& manager() const { return w->find_first<sl::ScroptsManager>()->object(); }
   size_t enemies() const {

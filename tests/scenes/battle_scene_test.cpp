@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "app/game_session.h"
 #include "base/prefs_keys.h"
 #include "base/tags.h"
 #include "battle/destroytower.h"
@@ -13,21 +12,15 @@
 #include "battle/spice_up.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
+#include "support/session_test.h"
 
 namespace {
 
-struct BattleScene : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct BattleScene : sltest::SessionTest {
+  BattleScene() : SessionTest(11) {}
 
   void SetUp() override {
-    session.open_in_memory(11);
-    w = &session.world();
-    w->echo_log = false;
     w->load_scene_now(1);
-  }
-  void seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) w->frame();
   }
   int enemies() const {
     return int(w->count_with_tag(sl::tags::kAppoSwordman) + w->count_with_tag(sl::tags::kAppoBowman) +

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_session.h"
 #include "base/scene_index.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
@@ -14,6 +13,7 @@
 #include "scenes/effect_templates.h"
 #include "scenes/power_templates.h"
 #include "scenes/unit_templates.h"
+#include "support/session_test.h"
 
 namespace {
 
@@ -49,14 +49,8 @@ std::string Joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-struct ClipEvents : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
-  void SetUp() override {
-    session.open_in_memory(1);
-    w = &session.world();
-    w->echo_log = false;
-  }
+struct ClipEvents : sltest::SessionTest {
+  ClipEvents() : SessionTest(1) {}
 };
 
 TEST_F(ClipEvents, EveryScenesEventsResolve) {

@@ -1,7 +1,6 @@
 // The real scenes: where the offer panels, their rewards and the map controller are.
 #include <gtest/gtest.h>
 
-#include "app/game_session.h"
 #include "battle/scropts_manager.h"
 #include "economy/add_manager.h"
 #include "economy/clesan_map.h"
@@ -11,17 +10,12 @@
 #include "economy/offer_panels.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "support/session_test.h"
 
 namespace {
 
-struct Scenes : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
-  void SetUp() override {
-    session.open_in_memory(5);
-    w = &session.world();
-    w->echo_log = false;
-  }
+struct Scenes : sltest::SessionTest {
+  Scenes() : SessionTest(5) {}
   void load(int scene) {
     w->load_scene_now(scene);
     w->frame();

@@ -1,7 +1,6 @@
 // The powers in the real level-4 battle scene, with its physics and clips.
 #include <gtest/gtest.h>
 
-#include "app/game_session.h"
 #include "base/prefs_keys.h"
 #include "battle/defender.h"
 #include "battle/spice_up.h"
@@ -13,26 +12,20 @@
 #include "powers/fired.h"
 #include "powers/specialpowermanager.h"
 #include "scenes/unit_templates.h"
+#include "support/session_test.h"
 
 namespace {
 
-struct PowersScene : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct PowersScene : sltest::SessionTest {
+  PowersScene() : SessionTest(11) {}
   sl::Specialpowermanager* powers = nullptr;
 
   void SetUp() override {
-    session.open_in_memory(11);
-    w = &session.world();
-    w->echo_log = false;
     session.prefs().SetInt(sl::keys::kEnergy, 100);
     w->load_scene_now(4);
     w->frame();
     powers = w->find_first<sl::Specialpowermanager>();
     ASSERT_NE(powers, nullptr);
-  }
-  void seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) w->frame();
   }
   // An enemy fighter that stands still where it is put, hard to kill.
   eng::GameObject& enemy(eng::Vec3 at) {

@@ -3,29 +3,22 @@
 
 #include <string>
 
-#include "app/game_session.h"
 #include "battle/destroytower.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_query.h"
+#include "support/session_test.h"
 
 namespace {
 
-struct WinPanel : ::testing::Test {
-  sl::GameSession session;
-  eng::World* w = nullptr;
+struct WinPanel : sltest::SessionTest {
+  WinPanel() : SessionTest(5) {}
 
   void SetUp() override {
-    session.open_in_memory(5);
-    w = &session.world();
-    w->echo_log = false;
     // A stand-in for the campaign map.
     w->register_scene(16, "map stand-in", [](eng::World& world) { world.create("map stand-in"); });
     session.prefs().SetString("game mode", "");
     session.prefs().SetInt("mode", 1);
     session.prefs().SetFloat("Difficulty", 0.6f);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w->frame();
   }
   // A finger on the named control, lifted on the next frame.
   void tap(std::string_view name) {

@@ -19,19 +19,14 @@
 #include "scores/bets_scores.h"
 #include "scores/leaderboard_services.h"
 #include "scores/social_network.h"
+#include "support/session_test.h"
 
 namespace {
 
 using namespace sl;
 
-struct ScoresWorld : ::testing::Test {
-  GameSession session;
-  eng::World* w = nullptr;
-  ScoresWorld() {
-    session.open_in_memory(1);
-    w = &session.world();
-    w->echo_log = false;
-  }
+struct ScoresWorld : sltest::SessionTest {
+  ScoresWorld() : SessionTest(1) {}
   PrefsStore& prefs() { return session.prefs(); }
   // A board with one label per level and the two totals; started by one frame.
   BetsScores& Board() {

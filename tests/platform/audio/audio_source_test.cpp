@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/recording_audio.h"
-#include "platform/core/world.h"
 #include "platform/audio/test_clips.h"
+#include "platform/core/world.h"
+#include "support/world_steps.h"
 
 namespace eng {
 namespace {
@@ -26,9 +27,7 @@ class AudioWorld : public ::testing::Test {
     o.transform().set_position({3, -4, 0});
     return o.add<AudioSource>(std::move(clip), volume, loop);
   }
-  void seconds(double s) {
-    for (long i = 0, n = long(s * 60 + 0.5); i < n; ++i) world.frame();
-  }
+  void seconds(double s) { sltest::Seconds(world, s); }
 
   World world;
   RecordingAudio audio{&library(), &world.time()};

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
+#include "support/world_steps.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ struct LocalAdverts : ::testing::Test {
     w.register_scene(2, "two", build);
     w.load_scene_now(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) w.frame();
-  }
+  void frames(int n) { sltest::Frames(w, n); }
   void tap(std::string_view name) {
     auto at = eng::ui::TapPoint(w, name);
     ASSERT_TRUE(at) << name;
