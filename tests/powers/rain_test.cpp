@@ -107,7 +107,9 @@ TEST_F(Rain, ArrowsFallAtRandomPlacesAndStopInTheBand) {
     if (!a->started()) continue;  // made this frame
     EXPECT_GE(a->stopY, sl::RainArrow::kStopLow);
     EXPECT_LE(a->stopY, sl::RainArrow::kStopHigh);
-    if (a->stuck()) EXPECT_LE(a->object().transform().position().y, a->stopY);
+    if (a->stuck()) {
+      EXPECT_LE(a->object().transform().position().y, a->stopY);
+    }
   }
 }
 

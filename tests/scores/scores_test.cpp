@@ -20,6 +20,7 @@
 #include "scores/leaderboard_services.h"
 #include "scores/social_network.h"
 #include "support/session_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST_F(ScoresWorld, OneLeaderboardLinkForTheRunAndNoneOnceItGoes) {
 }
 
 TEST(Leaderboards, EveryScoreIsKeptAndTheLowestIsBestAfterARestart) {
-  const auto dir = std::filesystem::temp_directory_path() / "siegeline_leaderboard_test";
-  std::filesystem::remove_all(dir);
+  TempDir temp;
+  const auto dir = temp.path() / "store";
   {
     eng::OpenResult r = eng::KvStore::open(dir);
     ASSERT_TRUE(r.ok()) << r.message;
@@ -124,8 +125,6 @@ TEST(Leaderboards, EveryScoreIsKeptAndTheLowestIsBestAfterARestart) {
   EXPECT_EQ(boards.Submissions("normal"), 3);
   EXPECT_EQ(boards.Best("insane"), 50);
   EXPECT_EQ(boards.Best("other"), std::nullopt);
-  r.store.reset();
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Browser, OnlyAbsoluteWebAddressesAreOpened) {

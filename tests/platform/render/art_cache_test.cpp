@@ -5,6 +5,7 @@
 
 #include "platform/render/art_cache.h"
 #include "platform/render/svg_size.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,16 +20,11 @@ struct SoftwareTarget {
   }
 };
 
-fs::path fresh_dir(const char* name) {
-  fs::path d = fs::temp_directory_path() / name;
-  fs::remove_all(d);
-  return d;
-}
-
 const fs::path kArt = fs::path(SIEGELINE_ASSET_DIR) / "art";
 
 TEST(RenderArtCache, RasterisesOnlyWhenDrawnLargerAndReusesTheDiskCache) {
-  fs::path disk = fresh_dir("siegeline_art_cache_test");
+  TempDir dir;  // its own: other runs on this machine write their caches too
+  const fs::path disk = dir.path() / "art";
   {
     SoftwareTarget t;
     eng::ArtCache cache(t.renderer, kArt, disk);
@@ -54,7 +50,6 @@ TEST(RenderArtCache, RasterisesOnlyWhenDrawnLargerAndReusesTheDiskCache) {
   second.get("ui/icons/coin.svg", 300, 300);
   EXPECT_EQ(second.rasterisations(), 0);
   EXPECT_EQ(second.disk_loads(), 2);
-  fs::remove_all(disk);
 }
 
 TEST(RenderArtCache, MissingArtDrawsNothingAndLongSidesAreCapped) {
