@@ -3,6 +3,7 @@
 #include "base/tags.h"
 #include "battle/battle_panels.h"
 #include "battle/battle_report.h"
+#include "battle/falling_from_tower.h"
 #include "battle/gtower.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
@@ -32,7 +33,8 @@ void Destroytower::Update() {
   RefindArmies(w, {bowmans, swordmans, Gshieldmans, badbowmans, badswordmans, Bshieldmans});
 
   if (health <= 0 && (falling_ || !LossCameFirst())) {
-    SetCameraShake(world(), true);
+    // The shake lasts until the collapse; the fallen tower stands still.
+    if (!collapsed_) SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
       // The battle is decided: its report reads as it stood.
@@ -71,9 +73,16 @@ void Destroytower::KillDefensiveBows() {
 
 void Destroytower::Loosing() { StartSequence(lost()); }
 
+// The collapse plays inside the 2 s, so the player sees the tower down (and its archer
+// fall) before the win panel comes up on its removal.
 eng::Sequence Destroytower::Die() {
-  co_await eng::WaitForSecondsRealtime(2);
+  double removal = world().time().unscaled_time + 2;
+  co_await eng::WaitForSecondsRealtime(kCollapseStart);
   CollapseTower(world(), towers, smoke, 7.0f);
+  collapsed_ = true;
+  DropTowerArchers(world(), transform().position().x);
+  eng::World& w = world();
+  co_await eng::WaitUntil([&w, removal] { return w.time().unscaled_time >= removal - 1e-4; });
   world().destroy(object());
 }
 

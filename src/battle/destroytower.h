@@ -43,6 +43,7 @@ class Destroytower : public eng::Behaviour {
   // loss holds and this tower no longer falls.
   bool LossCameFirst() const;
   bool falling_ = false;
+  bool collapsed_ = false;
   bool losing_ = false;
 };
 

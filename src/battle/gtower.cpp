@@ -4,6 +4,7 @@
 #include "battle/battle_panels.h"
 #include "battle/battle_report.h"
 #include "battle/destroytower.h"
+#include "battle/falling_from_tower.h"
 #include "battle/tower_health.h"
 #include "camera/camerashake.h"
 
@@ -24,7 +25,8 @@ void Gtower::Start() {
 // player won on the last blow should not be recorded as nothing.
 void Gtower::Update() {
   if (health <= 0 && (falling_ || !EnemyTowerDown())) {
-    SetCameraShake(world(), true);
+    // The shake lasts until the collapse; the fallen tower stands still.
+    if (!collapsed_) SetCameraShake(world(), true);
     if (!falling_) {
       falling_ = true;
       // The battle is decided: its report reads as it stood.
@@ -56,8 +58,13 @@ void Gtower::freeze() {
 }
 
 eng::Sequence Gtower::Die() {
-  co_await eng::WaitForSecondsRealtime(2);
+  double removal = world().time().unscaled_time + 2;
+  co_await eng::WaitForSecondsRealtime(kCollapseStart);
   CollapseTower(world(), towers, smoke, -7.0f);
+  collapsed_ = true;
+  DropTowerArchers(world(), transform().position().x);
+  eng::World& w = world();
+  co_await eng::WaitUntil([&w, removal] { return w.time().unscaled_time >= removal - 1e-4; });
   if (auto* enemy = world().find_first<Destroytower>()) enemy->iWon = true;
   world().destroy(object());
 }

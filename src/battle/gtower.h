@@ -38,6 +38,7 @@ class Gtower : public eng::Behaviour {
   // Whether the enemy tower is down (at 0 or gone): then this tower no longer falls.
   bool EnemyTowerDown() const;
   bool falling_ = false;
+  bool collapsed_ = false;
   uint64_t fallFrame_ = 0;
   bool winning_ = false;
 };

@@ -13,6 +13,9 @@ int TowerHealthDivisor(int mode);
 
 // The end of a tower's fall: every part shows "Destroyed" with two puffs of smoke at
 // the tower's x, and the camera stops shaking.
+// Seconds after a tower reaches 0 at which its collapse starts; it falls within the 2 s
+// before it is removed.
+inline constexpr float kCollapseStart = 1.2f;
 void CollapseTower(eng::World& world, const std::vector<eng::ObjectHandle>& parts, const eng::Template& smoke, float x);
 
 }  // namespace sl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/tags.h"
+#include "battle/falling_from_tower.h"
 #include "platform/render/sprite.h"
 #include "scenes/arrow_templates.h"
 #include "units/bradar.h"
@@ -28,6 +29,7 @@ eng::Template DefensiveArcherTemplate(Side side, float feetY) {
     bool player = side == Side::Player;
     eng::GameObject& holder = w.create(player ? "player defensive archer" : "enemy defensive archer");
     holder.set_tag(std::string(tags::kDefensiveBow));
+    holder.add<FallingFromTower>().floorY = kGroundTop;  // archer and platform go down with the tower
     holder.transform().local_scale = {player ? kFigureScale : -kFigureScale, kFigureScale, 1};
 
     eng::GameObject& balcony = w.create("balcony", &holder);
