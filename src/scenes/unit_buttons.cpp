@@ -4,6 +4,7 @@
 
 #include "base/tags.h"
 #include "battle/defenderbutton.h"
+#include "battle/unit_button_readiness.h"
 #include "platform/ui/line_layout.h"
 #include "scenes/ui_build.h"
 
@@ -48,6 +49,7 @@ UnitButtons BuildUnitButtons(GameObject& hud, const std::array<eng::ObjectHandle
   // Each button lights its own line and puts out the other two.
   for (size_t i = 0; i < 3; ++i) {
     GameObject* b = w.get(units.buttons[i]);
+    b->add<UnitButtonReadiness>().cost = kUnitKindButtons[i].cost;
     auto& db = b->add<Defenderbutton>();
     db.defenderToken = tokens[i];
     db.electricLine = units.lines[i];

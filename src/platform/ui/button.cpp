@@ -13,7 +13,8 @@ bool Button::shows_pressed() const { return ui::UiSystem::of(world()).shows_pres
 void Button::draw(Painter& painter, Rect rect, float scale) {
   bool down = interactable && shows_pressed();
   Color face = color;
-  if (!interactable) face = {uint8_t(face.r * 0.6f), uint8_t(face.g * 0.6f), uint8_t(face.b * 0.6f), face.a};
+  bool faded = !interactable || dimmed;
+  if (faded) face = {uint8_t(face.r * 0.6f), uint8_t(face.g * 0.6f), uint8_t(face.b * 0.6f), face.a};
   const std::string& face_art = down && !pressed_art.empty() ? pressed_art : art;
   if (!face_art.empty()) painter.nine_slice(face_art, rect, border, std::min(border * scale, rect.h * 0.34f), face);
   // The face art keeps its content in y 12..80 of 96 (18..86 when pressed).
@@ -22,7 +23,7 @@ void Button::draw(Painter& painter, Rect rect, float scale) {
   Rect content{rect.x + inset_x, rect.y + rect.h * (12.0f / 96.0f + shift), rect.w - 2 * inset_x, rect.h * (68.0f / 96.0f)};
   if (face_art.empty()) content = rect;
   Color ink = text_color, tint = icon_color;
-  if (!interactable) ink.a = tint.a = 150;
+  if (faded) ink.a = tint.a = 150;
   if (!icon.empty()) {
     Rect box = content;
     if (!text.empty()) box.w = std::min(content.h, content.w * 0.4f);

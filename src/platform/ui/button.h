@@ -17,6 +17,7 @@ class Button : public Widget {
   }
   std::function<void()> on_click;
   bool interactable = true;  // a disabled button is dimmed and still takes the tap
+  bool dimmed = false;       // drawn as disabled, yet it still clicks
 
   std::string text;
   float text_size = 40;
