@@ -1,5 +1,6 @@
-// Battle worlds with 75 fighters a side in combat, with and without the powers:
-// one world frame (physics, behaviours, sequences, animators; no drawing).
+// Battle worlds with fighters in combat, with and without the powers: one world
+// frame (physics, behaviours, sequences, animators; no drawing). Without powers
+// at 75, 150 and 300 a side, to show how the frame grows with the armies.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,12 +20,12 @@
 
 namespace {
 
-// 75 fighters a side placed to meet in the middle; they fight on for the whole
-// measurement.
-void ArmiesInCombat(eng::World& w) {
+// Fighters placed to meet in the middle, 15 to a file; they fight on for the
+// whole measurement.
+void ArmiesInCombat(eng::World& w, int per_side = 75) {
   const sl::UnitKind kinds[] = {sl::UnitKind::Swordsman, sl::UnitKind::Swordsman, sl::UnitKind::Bowman,
                                 sl::UnitKind::Shieldman};
-  for (int i = 0; i < 75; ++i) {
+  for (int i = 0; i < per_side; ++i) {
     float y = -5.2f + 1.7f * float(i % 15) / 14.0f;
     float x = 0.25f * float(i / 15);
     sl::UnitKind kind = kinds[i % 4];
@@ -35,19 +36,24 @@ void ArmiesInCombat(eng::World& w) {
   }
 }
 
-void BM_BattleFrame75PerSide(benchmark::State& state) {
+void BM_BattleFrame(benchmark::State& state) {
   auto kv = eng::KvStore::in_memory();
   sl::PrefsStore prefs(*kv);
   eng::World w(5);
   w.echo_log = false;
   w.provide<sl::PrefsStore>(&prefs);
   sl::BuildBattleScene(w, sl::LevelRowFor(1));
-  ArmiesInCombat(w);
+  ArmiesInCombat(w, int(state.range(0)));
   for (int i = 0; i < 600; ++i) w.frame();  // armies meet
   for (auto _ : state) w.frame();
   state.counters["objects"] = double(w.object_count());
 }
-BENCHMARK(BM_BattleFrame75PerSide)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)
+    ->ArgName("per_side")
+    ->Arg(75)
+    ->Arg(150)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same battle under a dragon breathing fire and an arrow rain: the flame's
 // triggers, burning units and about 20 falling arrows at a time.

@@ -153,6 +153,8 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
   w.load_scene_now(level);
 
   SimResult r;
+  auto frames_start = std::chrono::steady_clock::now();
+  r.setupSeconds = std::chrono::duration<double>(frames_start - wall_start).count();
   SideCount player, enemy;
   PowerTally powers;
   const float step = eng::Time::kFixedStep;
@@ -192,14 +194,16 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
     r.report = report->Summary().Json();
   }
   if (afterOutcome) afterOutcome(w);
+  r.framesRun = r.frames;
   if (o.bot == "random" && r.result != "left") {
     long epilogue = long(kEpilogueSeconds / double(step));
     for (long i = 0; i < epilogue && w.active_scene() == level; ++i) {
       bot.Act(w);
       w.frame(step);
+      ++r.framesRun;
     }
   }
-  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frames_start).count();
   return r;
 }
 
@@ -227,16 +231,18 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
   err << "sim: a battle times out after " << o.limit << " s of battle time\n";
   int wins = 0, losses = 0, timeouts = 0;
   std::vector<float> times;
-  double wall = 0, simulated = 0;
+  double wall = 0, simulated = 0, setup = 0;
   for (int run = 0; run < o.runs; ++run) {
     uint64_t seed = o.seed + uint64_t(run);
     int level = o.level > 0 ? o.level : 1 + run % LevelCount();
     SimResult r = SimulateBattle(o, level, seed);
     out << SimLine(o, level, seed, r) << "\n" << std::flush;
-    double game_seconds = double(r.frames) * double(eng::Time::kFixedStep);
-    char line[160];
-    std::snprintf(line, sizeof line, "{\"seed\":%llu,\"wall_s\":%.4f,\"faster_than_real_time\":%.0f}\n",
-                  static_cast<unsigned long long>(seed), r.wallSeconds,
+    // Game time and wall time over the same frames; the set-up is apart.
+    double game_seconds = double(r.framesRun) * double(eng::Time::kFixedStep);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "{\"seed\":%llu,\"setup_s\":%.4f,\"wall_s\":%.4f,\"faster_than_real_time\":%.0f}\n",
+                  static_cast<unsigned long long>(seed), r.setupSeconds, r.wallSeconds,
                   r.wallSeconds > 0 ? game_seconds / r.wallSeconds : 0.0);
     err << line;
     wins += r.result == "win";
@@ -244,14 +250,16 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     timeouts += r.result == "timeout";
     if (r.result == "win") times.push_back(r.battleTime);
     wall += r.wallSeconds;
+    setup += r.setupSeconds;
     simulated += game_seconds;
   }
   std::sort(times.begin(), times.end());
-  char summary[200];
+  char summary[260];
   std::snprintf(summary, sizeof summary,
-                "sim: %d runs: %d win, %d loss, %d timeout; median win time %.0f s; %.0f times faster than real time\n",
+                "sim: %d runs: %d win, %d loss, %d timeout; median win time %.0f s; %.0f times faster than real time "
+                "(%.2f s of set-up apart)\n",
                 o.runs, wins, losses, timeouts, times.empty() ? 0.0 : double(times[times.size() / 2]),
-                wall > 0 ? simulated / wall : 0.0);
+                wall > 0 ? simulated / wall : 0.0, setup);
   err << summary;
   return 0;
 }

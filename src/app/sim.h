@@ -32,7 +32,9 @@ struct SimResult {
   int enemyDeployed = 0, enemyLost = 0;
   int powersUsed = 0;  // dragons, thrown fireballs and spent charges
   std::string report = "null";  // the battle's own report as JSON, as the end panels show it
-  double wallSeconds = 0;
+  double setupSeconds = 0;  // opening the session and building the scene
+  double wallSeconds = 0;   // the frames run, the epilogue's too
+  long framesRun = 0;       // every frame in wallSeconds
 };
 
 // False with `error` set on a wrong argument.

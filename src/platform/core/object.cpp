@@ -29,6 +29,18 @@ void Behaviour::StopAllSequences() { world().scheduler().stop_owner(this); }
 
 // --- Transform ---
 
+// The world position, rotation and scale in one walk up the parents: read one
+// by one, each level would walk its parents again for each of the three.
+// The arithmetic is the same as the single reads', step for step.
+Transform::Pose Transform::world_pose() const {
+  const GameObject* p = owner_->parent();
+  if (!p) return {local_position, local_rotation, local_scale};
+  Pose up = p->transform().world_pose();
+  bool mirrored = (up.scale.x < 0) != (up.scale.y < 0);
+  return {up.position + up.rotation.rotate(scale_each(up.scale, local_position)),
+          up.rotation * (mirrored ? local_rotation.inverse() : local_rotation), scale_each(up.scale, local_scale)};
+}
+
 Vec3 Transform::position() const {
   const GameObject* p = owner_->parent();
   if (!p) return local_position;
@@ -50,7 +62,9 @@ static bool mirrored(const GameObject& o) {
 Quat Transform::rotation() const {
   const GameObject* p = owner_->parent();
   if (!p) return local_rotation;
-  return p->transform().rotation() * (mirrored(*p) ? local_rotation.inverse() : local_rotation);
+  Pose up = p->transform().world_pose();
+  bool mirrored = (up.scale.x < 0) != (up.scale.y < 0);
+  return up.rotation * (mirrored ? local_rotation.inverse() : local_rotation);
 }
 
 void Transform::set_rotation(Quat world) {
@@ -69,12 +83,14 @@ Vec3 Transform::lossy_scale() const {
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {
-  return position() + rotation().rotate(scale_each(lossy_scale(), local));
+  Pose me = world_pose();
+  return me.position + me.rotation.rotate(scale_each(me.scale, local));
 }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
-  Vec3 v = rotation().inverse().rotate(world - position());
-  Vec3 s = lossy_scale();
+  Pose me = world_pose();
+  Vec3 v = me.rotation.inverse().rotate(world - me.position);
+  Vec3 s = me.scale;
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }

@@ -31,6 +31,12 @@ class Transform {
   GameObject& object() const { return *owner_; }
 
  private:
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  Pose world_pose() const;
   GameObject* owner_;
 };
 
