@@ -23,14 +23,20 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
   int winner = -1;
   bool searched = false;
   bool settled = false;  // the winner cannot change within this frame's walk
+  // Every part step moves; the flag is the same whichever way it goes.
+  SetFlag(unit.animator, "isMoving", true);
+  // A unit at the root is placed by its own position: the steps run on a copy
+  // and land once, with the same arithmetic as stepping the transform each time.
+  const bool root = unit.object().parent() == nullptr;
+  eng::Vec3 at = t.position();
+  size_t target = 0;
   for (size_t i = 0; i < n; ++i) {
-    eng::Vec3 at = t.position();
+    if (!root) at = t.position();
     eng::Vec3 e = search.position(int(i));
     float dist = Distance2(at, e);
     if (dist < m) {
-      SetFlag(unit.animator, "isMoving", true);
-      StepTowards(t, e, part);
-      unit.currentTarget = unit.enems[i];
+      at = StepPoint(at, e, part);
+      target = i;
       m = dist;
     } else {
       // Searches within one frame's short walk only need the few bodies that
@@ -42,11 +48,13 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
       } else if (!settled) {
         winner = search.ShortlistWinner(at);
       }
-      SetFlag(unit.animator, "isMoving", true);
-      StepTowards(t, search.position(winner), part);
-      unit.currentTarget = unit.enems[size_t(winner)];
+      at = StepPoint(at, search.position(winner), part);
+      target = size_t(winner);
     }
+    if (!root) t.set_position(at);
   }
+  if (root) t.set_position(at);
+  unit.currentTarget = unit.enems[target];
   // Facing after each part step only shows after the last one: face once.
   unit.Direction();
   return m;

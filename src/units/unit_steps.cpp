@@ -12,21 +12,8 @@ float Distance3(eng::Vec3 a, eng::Vec3 b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-float Distance2(eng::Vec3 a, eng::Vec3 b) {
-  float dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 void StepTowards(eng::Transform& unit, eng::Vec3 to, float maxStep) {
-  eng::Vec3 p = unit.position();
-  float dx = to.x - p.x, dy = to.y - p.y;
-  float len = std::sqrt(dx * dx + dy * dy);
-  if (len <= maxStep || len == 0) {
-    unit.set_position({to.x, to.y, 0});
-    return;
-  }
-  float k = maxStep / len;
-  unit.set_position({p.x + dx * k, p.y + dy * k, 0});
+  unit.set_position(StepPoint(unit.position(), to, maxStep));
 }
 
 void FaceTowards(eng::Transform& unit, eng::Vec3 target, float xScale, float yScale) {

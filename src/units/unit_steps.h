@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -16,7 +17,19 @@ namespace sl {
 inline float DepthFactor(float y) { return y / -5.8f; }
 
 float Distance3(eng::Vec3 a, eng::Vec3 b);  // straight line, all three coordinates
-float Distance2(eng::Vec3 a, eng::Vec3 b);  // in the plane
+inline float Distance2(eng::Vec3 a, eng::Vec3 b) {  // in the plane
+  float dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Where a step from `p` towards `to` of at most `maxStep` in the plane lands.
+inline eng::Vec3 StepPoint(eng::Vec3 p, eng::Vec3 to, float maxStep) {
+  float dx = to.x - p.x, dy = to.y - p.y;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= maxStep || len == 0) return {to.x, to.y, 0};
+  float k = maxStep / len;
+  return {p.x + dx * k, p.y + dy * k, 0};
+}
 
 // Moves in the plane towards `to` by at most `maxStep`, landing on it when nearer;
 // z becomes 0.
