@@ -34,7 +34,7 @@ T* PowerTarget(eng::World& w, eng::ObjectHandle h) {
 }
 
 constexpr float kPowerButtonSize = 90;
-constexpr float kPowerButtonStep = 98;
+constexpr float kPowerButtonStep = 104;
 constexpr float kPowerColumnTop = 152;
 constexpr int kPowerRows = 3;  // the powers in the outer column, the legions beside them
 

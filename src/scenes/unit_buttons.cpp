@@ -30,7 +30,7 @@ eng::ObjectHandle UnitButton(GameObject& hud, const UnitKindButton& kind, eng::V
   GameObject& slot = ui::Node(hud, name + " slot", {0, 1}, {150, 160}, position);
   eng::Button& b = ui::IconButton(slot, name, kind.icon, {0.5f, 0}, {136, 136}, {0, 0}, {});
   ui::Picture(b.object(), name + " cost star", "ui/icons/star.svg", {1, 1}, {54, 54}, {4, 4});
-  ui::Text(b.object(), name + " cost", std::to_string(kind.cost), {1, 1}, {44, 54}, {-40, 4}, 40, ui::kInk);
+  ui::Text(b.object(), name + " cost", std::to_string(kind.cost), {1, 1}, {44, 54}, {-50, 4}, 40, ui::kInk);
   GameObject& line = ui::Node(slot, name + " line", {0.5f, 1}, {128, 14}, {0, 0});
   line.set_tag(std::string(tags::kElectricLines));
   line.add<eng::Image>("", eng::Color::rgb(0x5FE1FF));
