@@ -11,8 +11,7 @@ namespace sl {
 OfferPanels AddMapEconomy(eng::World& w, eng::GameObject& screen, eng::ObjectHandle flag) {
   auto go = [&w, flag](void (Flagposition::*op)()) {
     return [&w, flag, op] {
-      eng::GameObject* o = w.get(flag);
-      if (auto* m = o ? o->get<Flagposition>() : nullptr) {
+      if (auto* m = w.get<Flagposition>(flag)) {
         m->PlayButtonSound();
         (m->*op)();
       }

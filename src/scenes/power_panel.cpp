@@ -27,12 +27,6 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-template <class T>
-T* PowerTarget(eng::World& w, eng::ObjectHandle h) {
-  GameObject* o = w.get(h);
-  return o ? o->get<T>() : nullptr;
-}
-
 constexpr float kPowerButtonSize = 90;
 constexpr float kPowerButtonStep = 104;
 constexpr float kPowerColumnTop = 152;
@@ -72,7 +66,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   eng::ObjectHandle manager_object = objects.manager;
   auto powers_call = [&w, manager_object](void (Specialpowermanager::*op)()) {
     return [&w, manager_object, op] {
-      if (auto* p = PowerTarget<Specialpowermanager>(w, manager_object)) (p->*op)();
+      if (auto* p = w.get<Specialpowermanager>(manager_object)) (p->*op)();
     };
   };
   GameObject& hint_plate = ui::Node(shoot_canvas, "aim hint plate", {0.5f, 0}, {820, 64}, {0, 300});
@@ -82,7 +76,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
       .wrap = false;
   eng::Button& throw_button =
       ui::TextButton(shoot_canvas, "throw", "Throw!", {0.5f, 1}, {380, 130}, {0, -14}, [&w, manager_object] {
-        if (auto* p = PowerTarget<Specialpowermanager>(w, manager_object)) {
+        if (auto* p = w.get<Specialpowermanager>(manager_object)) {
           p->Shoot();
           p->WaitToZoom();
         }
@@ -111,7 +105,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   eng::ObjectHandle camera = objects.camera;
   PowerButton(*hud, "arrow rain", "ui/icons/arrow_rain.svg", 2,
               [&w, camera] {
-                if (auto* rain = PowerTarget<Camerashake>(w, camera)) rain->RainyDay();
+                if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
               })
       .object()
       .add<StoredCount>()
@@ -133,7 +127,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   for (const Legion& l : legions) {
     auto op = l.op;
     eng::Label& count = PowerButton(*hud, l.name, "ui/icons/legion.svg", at++, [&w, column, op] {
-      if (auto* s = PowerTarget<DefenderSpawner>(w, column)) (s->*op)();
+      if (auto* s = w.get<DefenderSpawner>(column)) (s->*op)();
     });
     count.object().add<StoredCount>().key = std::string(l.key);
     KindMark(*count.object().parent()->parent(), l.kind_icon);
@@ -152,11 +146,11 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   BuildAimTarget(w, kAimSpeed);
   w.create("fireball launcher").add<Shoot>().fireBall = FireballTemplate();
 
-  if (auto* rain = PowerTarget<Camerashake>(w, objects.camera)) {
+  if (auto* rain = w.get<Camerashake>(objects.camera)) {
     rain->arrow = RainArrowTemplate();
     rain->arrowRotation = eng::Quat::from_euler_z(kRainArrowTilt);
   }
-  if (auto* spawner = PowerTarget<DefenderSpawner>(w, objects.spawner)) spawner->spawners = BuildLegionPoints(w);
+  if (auto* spawner = w.get<DefenderSpawner>(objects.spawner)) spawner->spawners = BuildLegionPoints(w);
 }
 
 eng::ObjectHandle BuildBackUpAnnouncement(eng::World& w) {
