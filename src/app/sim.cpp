@@ -18,7 +18,6 @@
 #include "battle/gtower.h"
 #include "platform/animation/animator.h"
 #include "powers/fireball.h"
-#include "powers/power_tags.h"
 #include "scenes/level_table.h"
 
 namespace sl {

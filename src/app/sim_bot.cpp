@@ -13,7 +13,6 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
 #include "powers/fireball.h"
-#include "powers/power_tags.h"
 #include "powers/specialpowermanager.h"
 
 namespace sl {

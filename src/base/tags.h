@@ -22,6 +22,14 @@ inline constexpr std::string_view kGoodTower = "GoodTower";
 inline constexpr std::string_view kDefensiveBow = "Defensive Bow";
 inline constexpr std::string_view kElectricLines = "ElectricLines";
 
+// Objects of the special powers.
+inline constexpr std::string_view kFireball = "Fireball";
+inline constexpr std::string_view kAvatar = "avatar";
+inline constexpr std::string_view kAimer = "aimer";
+inline constexpr std::string_view kShootCanvas = "shootCanvas";
+inline constexpr std::string_view kFireText = "FireText";
+inline constexpr std::string_view kDragonText = "DragonText";
+
 // Shop panels of the battle screen.
 inline constexpr std::string_view kCoinsPanel = "Coins";
 inline constexpr std::string_view kEnergyPanel = "Energy";

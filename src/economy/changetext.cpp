@@ -16,12 +16,7 @@ void Changetext::Start() {
 void Changetext::Update() {
   const auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  std::array<int, 5> levels = StoredLevels(*prefs);
-  currentActifSword = levels[0];
-  currentActifBow = levels[1];
-  currentActifShield = levels[2];
-  currentActifAvatar = levels[3];
-  currentActifDragon = levels[4];
+  std::array<int, 5> levels = ReadStoredLevels(*prefs);
   if (const auto* selection = world().find_first<Upgradesysteme>()) actifElement = selection->GetUpgradbleElement();
 
   auto write = [&](const std::vector<eng::ObjectHandle>& list, size_t i, const std::string& text) {

@@ -18,12 +18,7 @@ void Switch::Update() { SwitchEveything(); }
 void Switch::ReadLevels() {
   const auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  std::array<int, 5> levels = StoredLevels(*prefs);
-  currentActifSword = levels[0];
-  currentActifBow = levels[1];
-  currentActifShield = levels[2];
-  currentActifAvatar = levels[3];
-  currentActifDragon = levels[4];
+  ReadStoredLevels(*prefs);
 }
 
 void Switch::SwitchEveything() {

@@ -1,17 +1,16 @@
 #pragma once
 #include <vector>
 
+#include "economy/upgrade_levels.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 namespace sl {
 
 // One figure per kind and level: only the figure of the stored level shows.
-class Switch : public eng::Behaviour {
+class Switch : public eng::Behaviour, public UpgradeLevels {
  public:
   std::vector<eng::ObjectHandle> swordmans, bowmans, shieldmans, avatars, dragons;  // set in the scene
-  int currentActifSword = 0, currentActifBow = 0, currentActifShield = 0, currentActifAvatar = 0,
-      currentActifDragon = 0;
 
   void Update() override;
 

@@ -12,12 +12,7 @@ namespace sl {
 void Switchprices::Update() {
   const auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  std::array<int, 5> levels = StoredLevels(*prefs);
-  currentActifSword = levels[0];
-  currentActifBow = levels[1];
-  currentActifShield = levels[2];
-  currentActifAvatar = levels[3];
-  currentActifDragon = levels[4];
+  std::array<int, 5> levels = ReadStoredLevels(*prefs);
   if (const auto* selection = world().find_first<Upgradesysteme>()) actifElement = selection->GetUpgradbleElement();
   if (ValidSelector(actifElement)) {
     factor = kUpgradeKinds[size_t(actifElement)].priceFactor;

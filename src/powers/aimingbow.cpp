@@ -1,9 +1,9 @@
 #include "powers/aimingbow.h"
 
+#include "base/tags.h"
 #include "base/unit_lists.h"
 #include "platform/core/world.h"
 #include "powers/power_cost.h"
-#include "powers/power_tags.h"
 
 namespace sl {
 

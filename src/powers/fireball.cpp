@@ -7,7 +7,6 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
-#include "powers/power_tags.h"
 
 namespace sl {
 

@@ -1,7 +1,7 @@
 #include "powers/shoot.h"
 
+#include "base/tags.h"
 #include "base/unit_lists.h"
-#include "powers/power_tags.h"
 
 namespace sl {
 

@@ -11,7 +11,6 @@
 #include "camera/zomm_in_and_out.h"
 #include "powers/fireball.h"
 #include "powers/power_cost.h"
-#include "powers/power_tags.h"
 #include "powers/shoot.h"
 
 namespace sl {

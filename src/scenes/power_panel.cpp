@@ -3,12 +3,12 @@
 #include <string>
 
 #include "base/prefs_keys.h"
+#include "base/tags.h"
 #include "battle/defender_spawner.h"
 #include "camera/camerashake.h"
 #include "platform/ui/image.h"
 #include "powers/back_up_announcement.h"
 #include "powers/helpaiming.h"
-#include "powers/power_tags.h"
 #include "powers/shoot.h"
 #include "powers/specialpowermanager.h"
 #include "scenes/level_table.h"

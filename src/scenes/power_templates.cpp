@@ -15,7 +15,6 @@
 #include "powers/fired.h"
 #include "powers/firing.h"
 #include "powers/helpaiming.h"
-#include "powers/power_tags.h"
 #include "powers/rain_arrow.h"
 #include "scenes/aim_sight.h"
 #include "scenes/battlefield.h"

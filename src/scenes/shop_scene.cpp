@@ -4,7 +4,6 @@
 
 #include "audio/game_clips.h"
 #include "campaign/backandmoney.h"
-#include "campaign/escape_back.h"
 #include "economy/addcoins.h"
 #include "economy/clesan_map.h"
 #include "economy/enrgyupdate.h"
@@ -12,12 +11,9 @@
 #include "economy/max_energy.h"
 #include "economy/textmanager.h"
 #include "economy/texts.h"
-#include "platform/render/camera.h"
 #include "scenes/balance_strip.h"
 #include "scenes/menu_panels.h"
-#include "scenes/sound_controls.h"
-#include "scenes/offer_panels_ui.h"
-#include "scenes/transition_templates.h"
+#include "scenes/side_screen.h"
 #include "scenes/ui_build.h"
 
 namespace sl {
@@ -49,12 +45,7 @@ constexpr int kStockSlot[] = {0, 1, 2, 3, 6, 5, 4};
 }  // namespace
 
 void BuildShopScene(eng::World& w) {
-  SimpleTransition(w);
-  GameObject& cam = w.create("Main Camera");
-  cam.set_tag("MainCamera");
-  cam.add<eng::Camera>().background = eng::Color::rgb(0x5E3B1B);
-  AddEars(cam);
-  AddMenuMusic(w);
+  SideScreenCamera(w);
 
   GameObject& controller = w.create("Shop Controller");
   auto& back = controller.add<Backandmoney>();
@@ -67,13 +58,7 @@ void BuildShopScene(eng::World& w) {
     };
   };
 
-  GameObject& screen = ui::Canvas(w, "shop screen", 0);
-  GameObject& backdrop = w.create("backdrop", &screen);
-  eng::RectTransform::stretch(backdrop);
-  backdrop.add<eng::Image>("background/map.svg");
-  GameObject& shade = w.create("shade", &screen);
-  eng::RectTransform::stretch(shade);
-  shade.add<eng::Image>("", eng::Color::rgb(0x1E1A24, 120));
+  GameObject& screen = SideScreenCanvas(w, "shop screen");
 
   auto leave = [&w, ch] {
     if (auto* b = w.get<Backandmoney>(ch)) {
@@ -81,10 +66,7 @@ void BuildShopScene(eng::World& w) {
       b->LoadMap();
     }
   };
-  ui::IconButton(screen, "back", "ui/icons/back.svg", {0, 0}, {120, 120}, {24, 24}, leave);
-  GameObject& banner = ui::Node(screen, "shop banner", {0.5f, 0}, {520, 110}, {0, 20});
-  banner.add<eng::Panel>().border_scale = 0.7f;
-  ui::Text(banner, "shop title", "Shop", {0.5f, 0.5f}, {480, 100}, {0, 0}, 60);
+  SideScreenHeading(screen, "shop", "Shop", leave);
 
   // Balances, top right.
   ui::BalanceBox<Addcoins>(screen, "coins", "ui/icons/coin.svg", {1, 0}, {-24, 24}, {250, 96});
@@ -153,11 +135,7 @@ void BuildShopScene(eng::World& w) {
   });
   buy.text_size = 52;
 
-  OfferPanels offers = BuildMenuOfferPanels(w, controller);
-
-  auto& key = w.create("Back Key").add<EscapeBack>();
-  AddOfferPanelsToBackKey(w, offers, key.panels);
-  key.screenBack = leave;
+  SideScreenBackKey(w, controller, leave);
 }
 
 }  // namespace sl

@@ -6,7 +6,6 @@
 
 #include "audio/game_clips.h"
 #include "base/hud_text.h"
-#include "campaign/escape_back.h"
 #include "campaign/textswitch.h"
 #include "economy/changetext.h"
 #include "economy/clesan_map.h"
@@ -14,10 +13,7 @@
 #include "economy/switchprices.h"
 #include "economy/upgradesysteme.h"
 #include "platform/animation/animator.h"
-#include "platform/render/camera.h"
-#include "scenes/offer_panels_ui.h"
-#include "scenes/sound_controls.h"
-#include "scenes/transition_templates.h"
+#include "scenes/side_screen.h"
 #include "scenes/ui_build.h"
 
 namespace sl {
@@ -55,20 +51,9 @@ std::vector<ObjectHandle> Figures(GameObject& slot, const Kind& kind) {
 }  // namespace
 
 void BuildUpgradeScene(eng::World& w) {
-  SimpleTransition(w);
-  GameObject& cam = w.create("Main Camera");
-  cam.set_tag("MainCamera");
-  cam.add<eng::Camera>().background = eng::Color::rgb(0x5E3B1B);
-  AddEars(cam);
-  AddMenuMusic(w);
+  SideScreenCamera(w);
 
-  GameObject& screen = ui::Canvas(w, "upgrade screen", 0);
-  GameObject& backdrop = w.create("backdrop", &screen);
-  eng::RectTransform::stretch(backdrop);
-  backdrop.add<eng::Image>("background/map.svg");
-  GameObject& shade = w.create("shade", &screen);
-  eng::RectTransform::stretch(shade);
-  shade.add<eng::Image>("", eng::Color::rgb(0x1E1A24, 120));
+  GameObject& screen = SideScreenCanvas(w, "upgrade screen");
 
   GameObject& controller = w.create("Upgrade Controller");
   auto& window = controller.add<Textswitch>();
@@ -79,10 +64,7 @@ void BuildUpgradeScene(eng::World& w) {
     if (auto* u = w.get<Upgradesysteme>(ch)) u->PlayButtonSound();
     if (auto* t = w.get<Textswitch>(ch)) t->LoadMenu();
   };
-  ui::IconButton(screen, "back", "ui/icons/back.svg", {0, 0}, {120, 120}, {24, 24}, leave);
-  GameObject& banner = ui::Node(screen, "upgrade banner", {0.5f, 0}, {520, 110}, {0, 20});
-  banner.add<eng::Panel>().border_scale = 0.7f;
-  ui::Text(banner, "upgrade title", "Upgrades", {0.5f, 0.5f}, {480, 100}, {0, 0}, 60);
+  SideScreenHeading(screen, "upgrade", "Upgrades", leave);
 
   // Balances, top right: upgrade points, coins and gems.
   GameObject& points = ui::Node(screen, "points balance", {1, 0}, {250, 96}, {-24, 24});
@@ -195,11 +177,7 @@ void BuildUpgradeScene(eng::World& w) {
     }
   }
 
-  OfferPanels offers = BuildMenuOfferPanels(w, controller);
-
-  auto& key = w.create("Back Key").add<EscapeBack>();
-  AddOfferPanelsToBackKey(w, offers, key.panels);
-  key.screenBack = leave;
+  SideScreenBackKey(w, controller, leave);
 }
 
 }  // namespace sl
