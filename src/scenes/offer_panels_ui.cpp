@@ -19,8 +19,8 @@
 #include "economy/max_energy.h"
 #include "economy/offer_panels.h"
 #include "economy/opentheshop.h"
-#include "platform/animation/animator.h"
 #include "economy/purchase_manager.h"
+#include "platform/animation/animator.h"
 #include "scenes/ui_build.h"
 
 namespace sl {
@@ -74,13 +74,15 @@ struct Panel {
   GameObject* grid = nullptr;
 };
 
-Panel MakePanel(eng::World& w, const std::string& title, std::string_view tag, std::function<void()> close) {
+// `close` gets the panel's root when its close button is pressed.
+Panel MakePanel(eng::World& w, const std::string& title, std::string_view tag,
+                const std::function<void(ObjectHandle)>& close) {
   GameObject& root = w.create(title);
   if (!tag.empty()) root.set_tag(std::string(tag));
   GameObject& canvas = ui::Canvas(w, title + " canvas", 30, true);
   canvas.set_parent(&root, false);
   GameObject& win = ui::Window(canvas, title + " window", title, kWindow);
-  ui::IconButton(win, "close", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24}, std::move(close));
+  ui::IconButton(win, "close", "ui/icons/close.svg", {1, 0}, {100, 100}, {-24, 24}, [close, self = root.handle()] { close(self); });
   GameObject& grid = ui::Node(win, title + " offers", {0.5f, 0.5f}, {kWindow.x - 80, 640}, {0, 10});
   canvas.SetActive(false);
   return {root.handle(), &win, &grid};
@@ -135,9 +137,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
     });
   };
 
-  auto shared = std::make_shared<ObjectHandle>();
-  Panel coins = MakePanel(w, "Coin shop", inGame ? tags::kCoinsPanel : "", [close, shared] { close(*shared); });
-  *shared = coins.root;
+  Panel coins = MakePanel(w, "Coin shop", inGame ? tags::kCoinsPanel : "", close);
   out.coins = coins.root;
   const char* coinIcon = "ui/icons/coin.svg";
   const char* gemIcon = "ui/icons/gem.svg";
@@ -184,9 +184,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   Balance<Addcoins>(*coins.window, "coin balance", coinIcon, -140);
   Balance<GemsManger>(*coins.window, "gem balance", gemIcon, 140);
 
-  auto sharedEnergy = std::make_shared<ObjectHandle>();
-  Panel energy = MakePanel(w, "Energy shop", inGame ? tags::kEnergyPanel : "", [close, sharedEnergy] { close(*sharedEnergy); });
-  *sharedEnergy = energy.root;
+  Panel energy = MakePanel(w, "Energy shop", inGame ? tags::kEnergyPanel : "", close);
   out.energy = energy.root;
   const char* energyIcon = "ui/icons/energy.svg";
   Card(*energy.grid, 0, "energy advert", inGame ? energyIcon : "ui/icons/heart.svg", inGame ? Plus(2) : "Cap 32", "Watch", "ui/icons/play.svg",
@@ -222,9 +220,7 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   Balance<MaxEnergy>(*energy.window, "energy cap", "ui/icons/heart.svg", 0);
   Balance<GemsManger>(*energy.window, "gem balance", gemIcon, 280);
 
-  auto sharedGems = std::make_shared<ObjectHandle>();
-  Panel gems = MakePanel(w, "Gem shop", inGame ? tags::kGemsPanel : "", [close, sharedGems] { close(*sharedGems); });
-  *sharedGems = gems.root;
+  Panel gems = MakePanel(w, "Gem shop", inGame ? tags::kGemsPanel : "", close);
   out.gems = gems.root;
   Card(*gems.grid, 0, "gems advert", gemIcon, Plus(15), "Watch", "ui/icons/play.svg",
        advert([](GameObject& g) { g.get<PurchaseManager>()->ChangeBool(); }));

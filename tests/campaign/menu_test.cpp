@@ -2,7 +2,6 @@
 // highlight, the way to the map, and progress kept across starts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "campaign_fixture.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -78,15 +78,14 @@ TEST_F(Menu, AnyStoredMarkerKeepsTheCampaign) {
 }
 
 TEST_F(Menu, AStoreWithRowsAtStartIsNotReset) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("siegeline-rows-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  TempDir dir;
   {
-    eng::OpenResult played = eng::KvStore::open(dir);
+    eng::OpenResult played = eng::KvStore::open(dir.path());
     ASSERT_TRUE(played.ok());
     played.store->set_int("Coins", 5000);  // no marker at all, as an older save may be
   }
   sl::AppOptions options;
-  options.data_dir = dir.string();
+  options.data_dir = dir.path().string();
   sl::GameSession game;
   std::string error;
   ASSERT_TRUE(game.open(options, error)) << error;
@@ -95,14 +94,12 @@ TEST_F(Menu, AStoreWithRowsAtStartIsNotReset) {
   game.world().frame();
   EXPECT_EQ(game.prefs().GetInt("Coins"), 5000);
   EXPECT_FALSE(game.prefs().HasKey("Progress Loss"));
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Menu, ASecondStartOfTheGameKeepsTheProgress) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("siegeline-menu-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  TempDir dir;
   sl::AppOptions options;
-  options.data_dir = dir.string();
+  options.data_dir = dir.path().string();
   {
     sl::GameSession first;
     std::string error;
@@ -124,7 +121,6 @@ TEST_F(Menu, ASecondStartOfTheGameKeepsTheProgress) {
     EXPECT_EQ(second.prefs().GetString("lv2"), "true");
     EXPECT_EQ(second.prefs().GetInt("Progress Loss"), 1);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Menu, ProgressPicturesFollowTheStoredLevelsWithinTheirList) {
