@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/frame_pacer.h"
 #include "app/render_options.h"
@@ -20,6 +22,26 @@ namespace sl {
 namespace {
 
 double cpu_seconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
+// Set while the program starts, before main: the start-up line counts from here.
+const auto kProgramStart = std::chrono::steady_clock::now();
+
+// The process's peak resident memory in MiB (0 where the system does not say).
+double peak_mib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// Once, when the first frame is on screen: how long the start took and its memory.
+void note_first_frame(const eng::Renderer& renderer, bool& noted) {
+  if (noted || renderer.frames_presented() == 0) return;
+  noted = true;
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
+  std::fprintf(stderr, "siegeline: first frame on screen %.0f ms after start; peak memory %.1f MiB\n", ms, peak_mib());
+}
 
 void print_stats(const eng::Renderer& renderer, long frames, double wall, double cpu) {
   long shown = renderer.frames_presented();
@@ -68,12 +90,14 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   auto started = std::chrono::steady_clock::now();
   double cpu_at_start = cpu_seconds();
   long frames = 0;
+  bool first_noted = !options.stats;
   FramePacer pacer;
   int code = 0;
   if (!options.script.empty()) {
     // The script drives the input; the window only shows it, at the game's pace.
     ScriptRunner runner(world, &session.store(), std::cerr, options.script);
     runner.after_frame = [&] {
+      note_first_frame(*renderer, first_noted);
       eng::SdlInput::drop_events();
       pacer.wait(1.0 / 60.0);
     };
@@ -89,6 +113,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
     while (true) {
       world.frame(dt);
       ++frames;
+      note_first_frame(*renderer, first_noted);
       if (world.input().quit || world.quit_requested()) break;
       bool focus = input.has_focus();
       audio.set_quiet(!focus);
