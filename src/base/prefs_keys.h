@@ -69,6 +69,8 @@ inline constexpr std::string_view kVolume = "Volume";
 inline constexpr std::string_view kMusicVolume = "musicVolume";
 inline constexpr std::string_view kEffectsVolume = "effectsVolume";
 inline constexpr std::string_view kProgressLoss = "Progress Loss";
+// 1 once level 1 has been won: its first-battle hints are not shown again.
+inline constexpr std::string_view kFirstBattleHints = "firstBattleHintsDone";
 inline constexpr std::string_view kTimer = "_timer";
 inline constexpr std::string_view kDate = "_date";
 

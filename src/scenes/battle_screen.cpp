@@ -2,6 +2,7 @@
 
 #include "battle/fight_optimisation.h"
 #include "battle/health_bar.h"
+#include "scenes/first_battle_hints_panel.h"
 #include "scenes/ui_build.h"
 
 namespace sl {
@@ -20,6 +21,7 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   screen.units = BuildUnitButtons(hud, {objects.swordToken, objects.bowToken, objects.shieldToken});
   screen.gauge = BuildDeploymentGauge(hud);
   screen.orders = BuildOrderBar(hud, objects.manager);
+  if (row.levelIndex == 1) BuildFirstBattleHints(hud);
 
   screen.pause = BuildPausePanel(w, objects.manager);
   screen.win = BuildWinPanel(w, row, objects.manager);

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/game_session.h"
+#include "base/prefs_keys.h"
+#include "battle/attackordefend.h"
+#include "battle/defender_spawner.h"
+#include "battle/destroytower.h"
+#include "battle/first_battle_hints.h"
+#include "battle/stars_display.h"
+#include "platform/core/world.h"
+
+namespace {
+
+struct FirstBattle : ::testing::Test {
+  sl::GameSession session;
+  eng::World* w = nullptr;
+  void SetUp() override {
+    session.open_in_memory(1);
+    w = &session.world();
+    w->echo_log = false;
+  }
+  void Load(int level) {
+    w->load_scene_now(level);
+    Frames(2);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) w->frame(1.0f / 60);
+  }
+  eng::GameObject* Plate() { return w->find_by_name("hint plate"); }
+  sl::FirstBattleHints* Hints() { return Plate() ? Plate()->get<sl::FirstBattleHints>() : nullptr; }
+};
+
+}  // namespace
+
+// Each hint goes once done; winning level 1 puts them away for good.
+TEST_F(FirstBattle, HintsFollowThePlayerAndStopAfterTheWin) {
+  Load(1);
+  ASSERT_NE(Hints(), nullptr);
+  eng::GameObject* plate = Plate();
+  EXPECT_TRUE(plate->active_in_hierarchy());
+  EXPECT_EQ(Hints()->step(), 0);
+  auto* column = w->find_first<sl::DefenderSpawner>();
+  column->SetDefender(column->swordman);
+  Frames(1);
+  EXPECT_EQ(Hints()->step(), 1);
+  auto* stars = w->find_first<sl::StarsDisplay>();
+  ASSERT_NE(stars, nullptr);
+  stars->star = 6;
+  Frames(1);
+  column->SpawnDefender({-12, -4});
+  Frames(2);
+  EXPECT_EQ(Hints()->step(), 2);
+  auto* flags = w->find_first<sl::Attackordefend>();
+  ASSERT_NE(flags, nullptr);
+  flags->defend = true;
+  Frames(1);
+  EXPECT_EQ(Hints()->step(), 3);
+  // The enemy tower falls: the level is won and the hints are done.
+  auto* tower = w->find_first<sl::Destroytower>();
+  ASSERT_NE(tower, nullptr);
+  tower->health = 0;
+  Frames(1);
+  EXPECT_FALSE(plate->active_self());
+  EXPECT_EQ(session.prefs().GetInt(sl::keys::kFirstBattleHints), 1);
+  Load(1);
+  EXPECT_EQ(Plate(), nullptr);  // built, and put away at once (a name look-up skips it)
+  // Other levels have none.
+  Load(2);
+  EXPECT_EQ(Plate(), nullptr);
+}
