@@ -18,8 +18,9 @@ void PauseUntilClose::Update() {
 }
 
 void PauseUntilClose::WitchDifficultySelected() {
-  if (inGame || currentDiff == 0.0f) return;
-  if (currentDiff == kNormal) Light(normal, hard, insane);
+  if (inGame) return;
+  // Nothing stored plays as normal, so it shows as normal.
+  if (currentDiff == kNormal || currentDiff == 0.0f) Light(normal, hard, insane);
   else if (currentDiff == kHard) Light(hard, normal, insane);
   else if (currentDiff == kInsane) Light(insane, normal, hard);
 }

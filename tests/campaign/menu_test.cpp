@@ -159,8 +159,8 @@ TEST_F(Menu, DifficultyHighlightFollowsTheStoredChoice) {
   auto* diff = find<sl::PauseUntilClose>();
   auto lit = [&](eng::ObjectHandle h) { return w->get(h)->active_self(); };
   frames(2);
-  // None chosen yet: nothing is lit.
-  EXPECT_FALSE(lit(diff->normal));
+  // None chosen yet: that plays as normal, and normal is lit.
+  EXPECT_TRUE(lit(diff->normal));
   EXPECT_FALSE(lit(diff->hard));
   EXPECT_FALSE(lit(diff->insane));
   diff->HardDifficulty();

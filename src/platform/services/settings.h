@@ -11,7 +11,7 @@ struct ServiceSettings {
   std::string advertPlayStoreId = "3418271";  // SIEGELINE_ADVERT_PLAY_STORE_ID
   std::string advertAppStoreId = "3418270";   // SIEGELINE_ADVERT_APP_STORE_ID
   bool advertTargetPlayStore = true;          // SIEGELINE_ADVERT_TARGET_PLAY_STORE
-  bool advertTestMode = true;                 // SIEGELINE_ADVERT_TEST_MODE
+  bool advertTestMode = false;                // SIEGELINE_ADVERT_TEST_MODE: test adverts, for tests only
   // The daily reward's time service, answering "YYYY-MM-DD/HH:MM:SS"; empty asks
   // nothing (no refill after the first). Only http and https addresses are taken.
   std::string timeServiceUrl;  // SIEGELINE_TIME_SERVICE_URL
