@@ -1,7 +1,6 @@
 #include "economy/coins_iap.h"
 
 #include "base/prefs_keys.h"
-#include "base/tags.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"
 #include "economy/offer_panels.h"
@@ -11,9 +10,7 @@
 namespace sl {
 
 void CoinsIap::Start() {
-  coins = FindPanel(world(), tags::kCoinsPanel);
-  energy = FindPanel(world(), tags::kEnergyPanel);
-  gems = FindPanel(world(), tags::kGemsPanel);
+  FindOfferPanels(world());
 }
 
 void CoinsIap::OfferCoins1() {
@@ -76,8 +73,7 @@ void CoinsIap::OpenGemsIfNotEnough() {
 
 void CoinsIap::NotEnoughGemsC() {
   if (!inGame) return;
-  ShowOfferPanel(world(), coins, false);
-  ShowOfferPanel(world(), gems, true);
+  OfferGemsInstead(world(), coins);
 }
 
 void CoinsIap::ChangeBool() {

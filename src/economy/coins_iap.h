@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "economy/offer_panels.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -9,10 +10,9 @@ namespace sl {
 // Gems for coins of the current mode, and the coin-priced battle items.
 // Each paid offer checks and takes its own gem price in one step: it either
 // pays and grants, or does neither.
-class CoinsIap : public eng::Behaviour {
+class CoinsIap : public eng::Behaviour, public BattleOfferPanels {
  public:
   bool inGame{};  // set in the scene: the panel belongs to a battle
-  eng::ObjectHandle coins, energy, gems;  // the battle's panels, found by tag
 
   void Start() override;
 

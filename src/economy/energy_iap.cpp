@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/prefs_keys.h"
-#include "base/tags.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"
 #include "economy/offer_panels.h"
@@ -12,9 +11,7 @@
 namespace sl {
 
 void EnergyIap::Start() {
-  coins = FindPanel(world(), tags::kCoinsPanel);
-  energy = FindPanel(world(), tags::kEnergyPanel);
-  gems = FindPanel(world(), tags::kGemsPanel);
+  FindOfferPanels(world());
 }
 
 void EnergyIap::Update() { Refresh(); }
@@ -131,8 +128,7 @@ void EnergyIap::OpenGemsIfNotEnough() {
 
 void EnergyIap::NotEnoughGemsC() {
   if (!inGame) return;
-  ShowOfferPanel(world(), energy, false);
-  ShowOfferPanel(world(), gems, true);
+  OfferGemsInstead(world(), energy);
 }
 
 void EnergyIap::ChangeBool() {

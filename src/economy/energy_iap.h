@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/offer_panels.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -7,10 +8,9 @@ namespace sl {
 // Gems for battle energy, a higher energy cap, or free powers. Each paid offer
 // checks and takes its gem price in one step, and one that would grant nothing
 // (energy already at the cap, a cap already as high) charges nothing.
-class EnergyIap : public eng::Behaviour {
+class EnergyIap : public eng::Behaviour, public BattleOfferPanels {
  public:
   int nextMax = 0;  // the cap tier above the cap offer last pressed
-  eng::ObjectHandle coins, energy, gems;  // the battle's panels, found by tag
   bool inGame{};  // set in the scene
   int maxEnergy = 0;
   int currentEnergy = 0;

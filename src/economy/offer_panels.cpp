@@ -1,5 +1,6 @@
 #include "economy/offer_panels.h"
 
+#include "base/tags.h"
 #include "economy/clesan_map.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -34,5 +35,16 @@ eng::ObjectHandle FindPanel(const eng::World& world, std::string_view tag) {
 }
 
 ClesanMap* SceneClesanMap(eng::World& world) { return world.find_first<ClesanMap>(); }
+
+void BattleOfferPanels::FindOfferPanels(const eng::World& world) {
+  coins = FindPanel(world, tags::kCoinsPanel);
+  energy = FindPanel(world, tags::kEnergyPanel);
+  gems = FindPanel(world, tags::kGemsPanel);
+}
+
+void BattleOfferPanels::OfferGemsInstead(eng::World& world, eng::ObjectHandle own) const {
+  ShowOfferPanel(world, own, false);
+  ShowOfferPanel(world, gems, true);
+}
 
 }  // namespace sl

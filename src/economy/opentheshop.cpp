@@ -1,6 +1,5 @@
 #include "economy/opentheshop.h"
 
-#include "base/tags.h"
 #include "economy/offer_panels.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
@@ -8,9 +7,7 @@
 namespace sl {
 
 void Opentheshop::Start() {
-  coins = FindPanel(world(), tags::kCoinsPanel);
-  energy = FindPanel(world(), tags::kEnergyPanel);
-  gems = FindPanel(world(), tags::kGemsPanel);
+  FindOfferPanels(world());
   // A closed drawer cannot be found by its tag: keep the one the scene gave.
   if (eng::ObjectHandle found = FindPanel(world(), "Shop"); world().get(found)) {
     shop = found;

@@ -1,13 +1,13 @@
 #pragma once
+#include "economy/offer_panels.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 namespace sl {
 
 // The battle's shop drawer, and the gem and coin panels it opens over a paused battle.
-class Opentheshop : public eng::Behaviour {
+class Opentheshop : public eng::Behaviour, public BattleOfferPanels {
  public:
-  eng::ObjectHandle coins, energy, gems;  // found by tag
   bool opened = false;
   eng::ObjectHandle canvas;  // set in the scene
   eng::ObjectHandle shop;    // the object tagged "Shop"
