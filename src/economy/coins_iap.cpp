@@ -2,6 +2,7 @@
 
 #include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
+#include "economy/item_purchase.h"
 #include "economy/map_rewards.h"
 #include "economy/offer_panels.h"
 #include "economy/reward_grants.h"
@@ -58,10 +59,7 @@ void CoinsIap::BuyItem(std::string_view item, int needed, int deducts) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
   KeyBuf key = ModeKey(*prefs, keys::kCoins);
-  int held = prefs->GetInt(key);
-  if (held < needed) return;
-  prefs->SetInt(item, prefs->GetInt(item) + 1);
-  prefs->SetInt(key, held - deducts);
+  BuyOneItem(*prefs, item, key, needed, deducts);
 }
 
 void CoinsIap::OpenGemsIfNotEnough() {

@@ -1,6 +1,7 @@
 #include "economy/purchase_manager.h"
 
 #include "base/prefs_keys.h"
+#include "economy/item_purchase.h"
 #include "economy/map_rewards.h"
 #include "platform/core/world.h"
 
@@ -13,10 +14,7 @@ void PurchaseManager::BuyArrowRainInGame() { Buy(keys::kArrowRain, 65); }
 void PurchaseManager::Buy(std::string_view item, int gems) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  int held = prefs->GetInt(keys::kGems);
-  if (held < gems) return;
-  prefs->SetInt(item, prefs->GetInt(item) + 1);
-  prefs->SetInt(keys::kGems, held - gems);
+  BuyOneItem(*prefs, item, keys::kGems, gems, gems);
 }
 
 void PurchaseManager::ChangeBool() {

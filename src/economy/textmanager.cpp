@@ -4,6 +4,7 @@
 
 #include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
+#include "economy/item_purchase.h"
 #include "economy/offer_panels.h"
 #include "platform/core/world.h"
 
@@ -50,15 +51,9 @@ void Textmanager::Buy() {
   if (price <= 0) return;
   bool inCoins = item.device == keys::kCoins;
   KeyBuf balanceKey = inCoins ? ModeKey(*prefs, keys::kCoins) : KeyBuf().Append(keys::kGems);
-  int balance = prefs->GetInt(balanceKey);
-  if (balance >= price) {
-    prefs->SetInt(balanceKey, balance - price);
-    prefs->SetInt(item.key, prefs->GetInt(item.key) + 1);
-  } else if (inCoins) {
-    OpenCoinsIfNotEnough();
-  } else {
-    OpenGemsIfNotEnough();
-  }
+  if (BuyOneItem(*prefs, item.key, balanceKey, price, price)) return;
+  if (inCoins) OpenCoinsIfNotEnough();
+  else OpenGemsIfNotEnough();
 }
 
 void Textmanager::IncreaseSpecialAbility() {
