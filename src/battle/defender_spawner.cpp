@@ -87,10 +87,11 @@ void DefenderSpawner::DeactiveElectricLines() {
 }
 
 eng::Sequence DefenderSpawner::clignoton() {
-  // Fourteen changes, one a frame, from red to white.
+  // Fourteen changes from red to white, each held for a few frames so the eye catches it.
+  constexpr int kFramesPerChange = 4;
   for (int change = 0; change < 14; ++change) {
     TintLabel(world(), txt, change % 2 == 0 ? kRed : kWhite);
-    co_await eng::EndOfFrame();
+    for (int f = 0; f < kFramesPerChange; ++f) co_await eng::EndOfFrame();
   }
 }
 

@@ -177,17 +177,20 @@ TEST_F(Deployment, FighterLimitBlinksTheCounterFourteenTimesEndingWhite) {
   EXPECT_EQ(counterLabel.text, "2");
   spawner.SetDefender(shieldToken.handle());
   tap({-12, -4});
-  // Two changes in the tap's frame (red, then white at its end), then one a frame.
-  std::vector<bool> red;
-  red.push_back(counterLabel.color == sl::kRed);
-  for (int i = 0; i < 15; ++i) {
+  // Fourteen changes, red and white in turn, each held long enough to be seen.
+  std::vector<bool> red{counterLabel.color == sl::kRed};
+  for (int i = 0; i < 80; ++i) {
     w.frame();
     red.push_back(counterLabel.color == sl::kRed);
   }
-  std::vector<bool> want;
-  for (int i = 0; i < 13; ++i) want.push_back(i % 2 == 1);
-  want.insert(want.end(), 3, false);
-  EXPECT_EQ(red, want);
+  std::vector<int> runs{1};  // frames each colour was seen for, in order
+  for (size_t i = 1; i < red.size(); ++i) {
+    if (red[i] == red[i - 1]) ++runs.back();
+    else runs.push_back(1);
+  }
+  EXPECT_TRUE(red.front());
+  ASSERT_EQ(runs.size(), 14u);  // red, white, ... and white to stay
+  for (size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_GE(runs[i], 3) << "change " << i;
   EXPECT_EQ(counterLabel.color, sl::kWhite);
   EXPECT_EQ(army(), 2u);
   EXPECT_FLOAT_EQ(stars.star, 6.5f);
