@@ -6,8 +6,10 @@
 #include "audio/play_effect.h"
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
+#include "base/refusal_shake.h"
 #include "base/tags.h"
 #include "base/unit_lists.h"
+#include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
 #include "battle/stars_display.h"
 #include "battle/timer.h"
@@ -57,6 +59,7 @@ void DefenderSpawner::SpawnDefender(eng::Vec2 squar) {
   if (currentNumberOfFighters >= maxFighter) {
     StartSequence(clignoton());
     PlayEffect(world(), clip::kRefused, kUnitEffectVolume);
+    ShowRefusal(true);
     return;
   }
   const auto* resource = world().find_first<StarsDisplay>();
@@ -66,8 +69,19 @@ void DefenderSpawner::SpawnDefender(eng::Vec2 squar) {
   if (!defender.is_null() && defender == bowman && shown > 3) Deploy(bow, currentActifBow, 4, squar);
   if (!defender.is_null() && defender == shieldman && shown > 5) Deploy(shield, currentActifShield, 6, squar);
   // A chosen fighter the stars cannot pay for: the tap is refused, and heard so.
-  if (!defender.is_null() && (defender == swordman || defender == bowman || defender == shieldman))
+  if (!defender.is_null() && (defender == swordman || defender == bowman || defender == shieldman)) {
     PlayEffect(world(), clip::kRefused, kUnitEffectVolume);
+    ShowRefusal(false);
+  }
+}
+
+void DefenderSpawner::ShowRefusal(bool armyFull) {
+  if (armyFull) ShakeRefused(world(), txt);
+  if (defender.is_null()) return;
+  std::vector<Defenderbutton*> buttons;
+  world().find_all(buttons);
+  for (Defenderbutton* button : buttons)
+    if (button->defenderToken == defender) ShakeRefused(world(), button->object().handle());
 }
 
 bool DefenderSpawner::Deploy(const std::vector<eng::Template>& list, int level, int cost, eng::Vec2 squar) {

@@ -41,6 +41,9 @@ class DefenderSpawner : public eng::Behaviour {
   eng::Vec2 GetSquarClicked() const;
   void DeactiveElectricLines();
   eng::Sequence clignoton();
+  // The refused tap seen as well as heard: the chosen kind's button shakes, and
+  // the fighter counter too when the army is full.
+  void ShowRefusal(bool armyFull);
 
   // Legions: six fighters at once on spawn points 0 to 5, free of stars, for one
   // stored charge each.

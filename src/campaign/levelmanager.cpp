@@ -6,7 +6,6 @@
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "base/tags.h"
-#include "campaign/map_level_button.h"
 #include "campaign/panel_toggle.h"
 #include "platform/core/world.h"
 #include "platform/ui/slider.h"
@@ -27,7 +26,6 @@ void Levelmanager::Start() {
   // first visit of a fresh mode too, not only from the next visit on.
   UnlockLevel1();
   UpdateLevelStatue();
-  if (auto* control = object().get<MapLevelButton>()) control->enabled = object().compare_tag(tags::kUnlocked);
   world().set_time_scale(1);
 }
 

@@ -6,7 +6,8 @@
 namespace sl {
 
 // The tap control of a map level button: selects the button's level for the
-// play button (with the click). Switched on only for unlocked levels.
+// play button (with the click). A locked level refuses the tap: its cover shakes
+// and the refusal sounds, and the chosen level stays.
 class MapLevelButton : public eng::Behaviour {
  public:
   bool HandlesTap() const override { return true; }

@@ -1,5 +1,6 @@
 #include "scenes/battle_screen.h"
 
+#include "base/refusal_shake.h"
 #include "battle/fight_optimisation.h"
 #include "battle/health_bar.h"
 #include "scenes/first_battle_hints_panel.h"
@@ -15,6 +16,7 @@ BattleScreen BuildBattleScreen(eng::World& w, const LevelRow& row, const BattleO
   screen.starsLabel = BuildStarsBox(hud, row);
   screen.fighterLabel = BuildFighterCounter(hud, row);
   hud.add<FightOptimisation>().txt = screen.fighterLabel;
+  if (eng::GameObject* counter = w.get(screen.fighterLabel)) counter->add<RefusalShake>();
   screen.towerBars = BuildTowerBars(hud);
   BuildBattleClock(hud);
   BuildControlButtons(hud, objects.manager, objects.camera);

@@ -5,6 +5,7 @@
 
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
+#include "base/refusal_shake.h"
 #include "campaign/levels_text.h"
 #include "campaign/map_level_button.h"
 #include "campaign/medals.h"
@@ -54,6 +55,7 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   GameObject& locked = w.create(name + " locked");
   locked.transform().local_position = WorldOf(kSpots[i]);
   locked.add<eng::Sprite>("ui/level_button_locked.svg", Vec2{0.95f, 0.95f}).layer = 2;
+  locked.add<RefusalShake>().amplitude = 0.12f;  // world units: an eighth of the spot
   spot.add<Levelmanager>().redFilter = locked.handle();
 
   GameObject& number = ui::Node(numbers, name + " number", {0, 0}, {90, 80});

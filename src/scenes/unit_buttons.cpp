@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/refusal_shake.h"
 #include "base/tags.h"
 #include "battle/defenderbutton.h"
 #include "battle/unit_button_readiness.h"
@@ -50,6 +51,7 @@ UnitButtons BuildUnitButtons(GameObject& hud, const std::array<eng::ObjectHandle
   for (size_t i = 0; i < 3; ++i) {
     GameObject* b = w.get(units.buttons[i]);
     b->add<UnitButtonReadiness>().cost = kUnitKindButtons[i].cost;
+    b->add<RefusalShake>();
     auto& db = b->add<Defenderbutton>();
     db.defenderToken = tokens[i];
     db.electricLine = units.lines[i];

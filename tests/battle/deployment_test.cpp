@@ -3,6 +3,7 @@
 
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
+#include "base/refusal_shake.h"
 #include "battle/defender_spawner.h"
 #include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
 namespace {
@@ -195,6 +197,50 @@ TEST_F(Deployment, FighterLimitBlinksTheCounterFourteenTimesEndingWhite) {
   EXPECT_EQ(army(), 2u);
   EXPECT_FLOAT_EQ(stars.star, 6.5f);
   EXPECT_EQ(spawner.defender, shieldToken.handle());
+}
+
+TEST_F(Deployment, ARefusedTapShakesTheChosenButtonAndAFullArmyTheCounterToo) {
+  auto button = [&](const char* name, eng::GameObject& token) -> eng::GameObject& {
+    eng::GameObject& o = w.create(name);
+    o.add<sl::Defenderbutton>().defenderToken = token.handle();
+    o.add<sl::RefusalShake>();
+    return o;
+  };
+  eng::GameObject& swordButton = button("sword button", swordToken);
+  eng::GameObject& bowButton = button("bow button", bowToken);
+  auto& counterRect = counterObject.add<eng::RectTransform>();
+  counterObject.add<sl::RefusalShake>();
+  w.flush_awake();
+  auto shaking = [](eng::GameObject& o) { return o.get<sl::RefusalShake>()->Shaking(); };
+  struct Case {
+    const char* what;
+    float star;
+    int joining;  // fighters added before the tap; the first case deploys one
+    bool swordShakes, counterShakes;
+  } cases[] = {{"paid and room", 2, 0, false, false},
+               {"too few stars", 1.4f, 0, true, false},
+               {"army full", 6, 1, true, true}};
+  spawner.maxFighter = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < c.joining; ++i) unit<sl::gdefender>("bowman");
+    w.flush_awake();
+    stars.star = c.star;
+    frames(2);
+    spawner.SetDefender(swordToken.handle());
+    spawner.SpawnDefender({-12, -4});
+    frames(2);
+    EXPECT_EQ(shaking(swordButton), c.swordShakes);
+    EXPECT_EQ(shaking(counterObject), c.counterShakes);
+    EXPECT_FALSE(shaking(bowButton));
+    if (c.swordShakes) EXPECT_NE(swordButton.transform().local_position.x, 0);
+    if (c.counterShakes) EXPECT_NE(counterRect.position.x, 0);
+    // Over in well under a second of real time, and back where they stood.
+    frames(40);
+    EXPECT_FALSE(shaking(swordButton));
+    EXPECT_FLOAT_EQ(swordButton.transform().local_position.x, 0);
+    EXPECT_FLOAT_EQ(counterRect.position.x, 0);
+  }
 }
 
 TEST_F(Deployment, UnitButtonSelectsAndLightsItsLine) {

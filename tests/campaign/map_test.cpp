@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/prefs_keys.h"
+#include "base/refusal_shake.h"
 #include "base/tags.h"
 #include "campaign/flagposition.h"
 #include "campaign/levelmanager.h"
@@ -41,9 +42,6 @@ TEST_F(Map, AFreshModeOpensLevelOneAtOnce) {
   open({});
   EXPECT_EQ(prefs().GetString("lv0"), "true");
   EXPECT_TRUE(named("1")->compare_tag(sl::tags::kUnlocked));
-  // Its button answers on this first visit too.
-  EXPECT_TRUE(named("1")->get<sl::MapLevelButton>()->enabled);
-  EXPECT_FALSE(named("2")->get<sl::MapLevelButton>()->enabled);
   expect_flag_at(1);
   EXPECT_EQ(prefs().GetInt("currentLevel"), 0);
   EXPECT_EQ(map().currentLevel, 2);
@@ -100,8 +98,19 @@ TEST_F(Map, TheFlagStandsAtTheNewestLevelOrTheChosenOne) {
   EXPECT_EQ(map().currentLevel, 2);
   expect_flag_at(1);
   EXPECT_EQ(prefs().GetInt("currentLevel"), 2);
-  // A locked level's button does not answer.
-  EXPECT_FALSE(named("5")->get<sl::MapLevelButton>()->enabled);
+  // A locked level refuses: the flag and the choice stay, and its cover shakes
+  // back to where it stood.
+  eng::GameObject* cover = named("5 locked");
+  const float rest = cover->transform().local_position.x;
+  named("5")->get<sl::MapLevelButton>()->OnTap();
+  frames(3);
+  EXPECT_EQ(map().currentLevel, 2);
+  expect_flag_at(1);
+  EXPECT_TRUE(cover->get<sl::RefusalShake>()->Shaking());
+  EXPECT_NE(cover->transform().local_position.x, rest);
+  frames(60);
+  EXPECT_FALSE(cover->get<sl::RefusalShake>()->Shaking());
+  EXPECT_FLOAT_EQ(cover->transform().local_position.x, rest);
 }
 
 TEST_F(Map, PlayFillsTheEnergyToTheCapAndStartsTheChosenLevel) {
