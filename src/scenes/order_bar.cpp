@@ -33,7 +33,9 @@ OrderBar BuildOrderBar(eng::GameObject& hud, eng::ObjectHandle manager) {
   for (size_t i = 0; i < 3; ++i) {
     const OrderButton& o = kOrders[i];
     const eng::Vec2 at = row.next();
-    eng::Button& b = ui::IconButton(hud, o.name, o.icon, {1, 1}, {140, 140}, at, [&w, manager, order = o.order] {
+    const eng::ObjectHandle bar_owner = hud.handle();
+    eng::Button& b = ui::IconButton(hud, o.name, o.icon, {1, 1}, {140, 140}, at, [&w, manager, bar_owner, order = o.order] {
+      if (auto* mark = w.get<OrderMarker>(bar_owner)) mark->PlayerChose();
       if (auto* flags = w.get<Attackordefend>(manager)) GiveOrder(*flags, order);
     });
     eng::GameObject& mark = ui::Node(hud, std::string(o.name) + " mark", {1, 1}, {120, 14}, {at.x - 10, -20});
