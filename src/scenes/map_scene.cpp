@@ -73,6 +73,14 @@ void BuildMapScene(eng::World& w) {
   AddEars(cam);
   AddMenuMusic(w);
   w.create("map").add<eng::Sprite>("background/map.svg", eng::Vec2{19.2f, 10.8f}).layer = -10;
+  // Screens wider than 16:9 see past the map's sides (3.2 units each at 21:9): woods
+  // carry the land on there instead of flat bars. No spot stands on them.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& edge = w.create(side < 0 ? "map edge left" : "map edge right");
+    edge.transform().local_position = {side * (9.6f + 2.0f), 0, 0};
+    edge.transform().local_scale = {side, 1, 1};  // the two sides' woods differ
+    edge.add<eng::Sprite>("background/map_edge.svg", eng::Vec2{4.0f, 10.8f}).layer = -11;
+  }
 
   // Built in this order on purpose: later panels draw over earlier ones.
   GameObject& flag = MapFlag(w);

@@ -233,8 +233,12 @@ TEST_F(Deployment, ARefusedTapShakesTheChosenButtonAndAFullArmyTheCounterToo) {
     EXPECT_EQ(shaking(swordButton), c.swordShakes);
     EXPECT_EQ(shaking(counterObject), c.counterShakes);
     EXPECT_FALSE(shaking(bowButton));
-    if (c.swordShakes) EXPECT_NE(swordButton.transform().local_position.x, 0);
-    if (c.counterShakes) EXPECT_NE(counterRect.position.x, 0);
+    if (c.swordShakes) {
+      EXPECT_NE(swordButton.transform().local_position.x, 0);
+    }
+    if (c.counterShakes) {
+      EXPECT_NE(counterRect.position.x, 0);
+    }
     // Over in well under a second of real time, and back where they stood.
     frames(40);
     EXPECT_FALSE(shaking(swordButton));
