@@ -90,12 +90,13 @@ ObjectHandle BuildStoryChart(const MenuActions& actions) {
   const ObjectHandle ch = actions.controller();
   GameObject& chart = ui::Canvas(w, "story chart", 10, true);
   chart.set_tag(std::string(tags::kStoryChart));
-  GameObject& tale = ui::MenuPanel(chart, "story", "The siege begins", {1000, 680});
+  // Tall enough to cover the menu's column behind it, "Quit" included.
+  GameObject& tale = ui::MenuPanel(chart, "story", "The siege begins", {1000, 840});
   ui::Note(tale, "story text",
            "The red keep has sent its army against your tower. Raise swordsmen, bowmen and shield-men, "
            "hold the line, and bring their tower down, battle after battle, across the land.",
-           {860, 320}, {0, 150}, 40);
-  ui::TextButton(tale, "story continue", "To arms!", {0.5f, 1}, {420, 120}, {0, -40}, [&w, ch] {
+           {860, 320}, {0, 200}, 40);
+  ui::TextButton(tale, "story continue", "To arms!", {0.5f, 1}, {420, 120}, {0, -80}, [&w, ch] {
     if (auto* m = w.get<OpenAndClose>(ch)) m->PlayButtonSound();
     if (auto* s = w.get<StoruAndElse>(ch)) s->DeactivateStoryChart();
   });

@@ -77,7 +77,7 @@ ObjectHandle BuildMenuTitle(GameObject& canvas) {
   return stick.handle();
 }
 
-ObjectHandle BuildMainButtons(GameObject& canvas, GameObject& stick, const MenuActions& actions) {
+ObjectHandle BuildMainButtons(GameObject& canvas, const MenuActions& actions) {
   eng::World& w = actions.world();
   GameObject& main = ui::Node(canvas, "main buttons", {0.5f, 0.5f}, {560, 560}, {0, 130});
   auto& play = ui::TextButton(main, "play", "Play", {0.5f, 0}, {500, 150}, {0, 0},
@@ -92,8 +92,9 @@ ObjectHandle BuildMainButtons(GameObject& canvas, GameObject& stick, const MenuA
                  actions.menu([](OpenAndClose& m) { m.Credits(); }));
   ui::TextButton(main, "quit", "Quit", {0.5f, 0}, size, column.next(), actions.menu([](OpenAndClose& m) { m.Quit(); }));
   AddDailyRewardPanel(w, main);
-  // Best times and leaderboards.
-  ui::IconButton(stick, "leaderboards", "ui/icons/star.svg", {1, 0}, {120, 120}, {0, 0},
+  // Best times and leaderboards, in the screen's corner at every shape (beside the
+  // title it floated in the sky on wide screens).
+  ui::IconButton(canvas, "leaderboards", "ui/icons/star.svg", {1, 0}, {120, 120}, {-24, 24},
                  actions.menu([&w](OpenAndClose&) { OpenScores(w); }));
   return main.handle();
 }

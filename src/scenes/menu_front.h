@@ -23,8 +23,8 @@ struct DifficultyPanel {
 // The title and its line; returns the title's stick.
 eng::ObjectHandle BuildMenuTitle(eng::GameObject& canvas);
 // Play, options, credits and quit with the daily reward beside them, and the
-// leaderboards button on the title's stick; returns the column.
-eng::ObjectHandle BuildMainButtons(eng::GameObject& canvas, eng::GameObject& stick, const MenuActions& actions);
+// leaderboards button in the top-right corner; returns the column.
+eng::ObjectHandle BuildMainButtons(eng::GameObject& canvas, const MenuActions& actions);
 CampaignCards BuildCampaignCards(eng::GameObject& canvas, const MenuActions& actions);
 // The three difficulties and the way on to the map.
 DifficultyPanel BuildDifficultyPanel(eng::GameObject& canvas, const MenuActions& actions);

@@ -79,7 +79,7 @@ void BuildMenuScene(eng::World& w) {
   GameObject& canvas = ui::Canvas(w, "menu", 0);
   AddMenuScenery(w, cam);
   oc.stick = BuildMenuTitle(canvas);
-  oc.canvas = BuildMainButtons(canvas, *w.get(oc.stick), actions);
+  oc.canvas = BuildMainButtons(canvas, actions);
   CampaignCards cards = BuildCampaignCards(canvas, actions);
   oc.quest = cards.normal;
   oc.normal = cards.normalProgress;

@@ -120,9 +120,10 @@ void AddMenuScenery(eng::World& w, eng::GameObject& camera) {
   Art(w, "sky", "background/sky.svg", {0, 0, 10}, {24.5f, 13.8f}, {0.5f, 0.5f}, -300, &camera).add<FitToView>();
   Clouds(w, camera, 3.6f, {24.5f, 4.6f});
   Art(w, "hills", "background/hills.svg", {0, -3.9f, 5}, {30.1f, 4.7f}, {0.5f, 1.0f}, -200);
-  Lake(w, -2.55f, -3.5f, 19.2f);
+  // Lake and ground as wide as a 21:9 view (25.6 units) and a little more.
+  Lake(w, -2.55f, -3.5f, 27.0f);
   Fleets(w, -3.1f, 6.5f);
-  Art(w, "ground", "background/ground.svg", {0, -3.35f, 1}, {19.2f * 1.3f, 3.5f}, {0.5f, 0.0f}, -100);
+  Art(w, "ground", "background/ground.svg", {0, -3.35f, 1}, {27.0f, 3.5f}, {0.5f, 0.0f}, -100);
   Art(w, "player tower", "towers/player_tower.svg", {-7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Art(w, "enemy tower", "towers/enemy_tower.svg", {7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Flocks(w, 12);
