@@ -32,7 +32,8 @@ ObjectHandle CampaignCard(GameObject& canvas, const MenuActions& actions, const 
   GameObject& c = ui::Node(canvas, name + " card", {0.5f, 0.5f}, {640, 600}, {x, 60});
   c.add<eng::Panel>();
   ui::Text(c, name + " card title", title, {0.5f, 0}, {560, 100}, {0, 40}, 76);
-  ui::Note(c, name + " card text", text, {540, 170}, {0, 150}, 38);
+  // Sized so the longer card's text ends above "Progress" at every shape.
+  ui::Note(c, name + " card text", text, {560, 140}, {0, 145}, 32);
   ui::Text(c, name + " progress label", "Progress", {0.5f, 0}, {540, 50}, {0, 296}, 34, ui::kInk, false);
   eng::Image& p = ui::Picture(c, name + " progress", "ui/progress_0.svg", {0.5f, 0}, {540, 82}, {0, 344});
   picture = p.object().handle();
