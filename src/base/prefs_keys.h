@@ -71,6 +71,8 @@ inline constexpr std::string_view kEffectsVolume = "effectsVolume";
 inline constexpr std::string_view kProgressLoss = "Progress Loss";
 // 1 once level 1 has been won: its first-battle hints are not shown again.
 inline constexpr std::string_view kFirstBattleHints = "firstBattleHintsDone";
+// Coins the double-coins advert paid out, until the map has confirmed them once.
+inline constexpr std::string_view kDoubledCoinsNotice = "doubledCoinsNotice";
 inline constexpr std::string_view kTimer = "_timer";
 inline constexpr std::string_view kDate = "_date";
 

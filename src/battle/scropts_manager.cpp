@@ -238,6 +238,8 @@ void ScroptsManager::LoadAdd() {
   if (!prefs || !TakeWinRecord()) return;
   bool map = bool(links.FindMap(world()));
   RecordWin(*prefs, {medal, levelIndex, _XP, Reward, BattleTime()}, map, 2);
+  // The win panel is gone by now; the map says what the advert earned.
+  prefs->SetInt(keys::kDoubledCoinsNotice, Reward * 2);
 }
 
 void ScroptsManager::LastScene() {

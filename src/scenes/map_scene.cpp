@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/game_clips.h"
+#include "campaign/doubled_coins_notice.h"
 #include "campaign/escape_back.h"
 #include "campaign/flagposition.h"
 #include "campaign/levelmanager.h"
@@ -60,6 +61,17 @@ void MapBackKey(const MapPanels& panels, const OfferPanels& offers, const MapAct
   };
 }
 
+// Under the title: the coins the double-coins advert paid, said once on arrival.
+void AddDoubledCoinsNotice(GameObject& screen) {
+  // Below the top bar, so the coin count it speaks of stays in sight.
+  GameObject& notice = ui::Node(screen, "doubled coins notice", {0.5f, 0}, {640, 130}, {0, 300});
+  notice.add<eng::Panel>();
+  eng::Label& text = ui::Text(notice, "doubled coins text", "", {0.5f, 0.5f}, {560, 76}, {0, 0}, 42);
+  auto& say = screen.add<DoubledCoinsNotice>();
+  say.notice = notice.handle();
+  say.label = text.object().handle();
+}
+
 }  // namespace
 
 void BuildMapScene(eng::World& w) {
@@ -101,6 +113,7 @@ void BuildMapScene(eng::World& w) {
       l->Mute = panels.mute;
     }
   MapBackKey(panels, AddMapEconomy(w, screen, flag.handle()), actions);
+  AddDoubledCoinsNotice(screen);
 }
 
 }  // namespace sl

@@ -7,6 +7,7 @@
 #include "base/prefs_keys.h"
 #include "base/refusal_shake.h"
 #include "base/tags.h"
+#include "campaign/doubled_coins_notice.h"
 #include "campaign/flagposition.h"
 #include "campaign/levelmanager.h"
 #include "campaign/levels_text.h"
@@ -210,6 +211,23 @@ TEST_F(Map, EscapeClosesAPanelThenLeavesForTheMenu) {
   press_escape();  // a second press while the curtain falls changes nothing
   seconds(1.5);
   EXPECT_EQ(w->active_scene(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Map, DoubledCoinsAreConfirmedOnceOnArrival) {
+  prefs().SetInt("doubledCoinsNotice", 200);
+  open({0});
+  ASSERT_TRUE(shown("doubled coins notice"));
+  EXPECT_EQ(named("doubled coins text")->get<eng::Label>()->text, "Coins doubled: +200");
+  EXPECT_EQ(prefs().GetInt("doubledCoinsNotice"), 0);
+  seconds(sl::DoubledCoinsNotice::kShownSeconds + 0.1);
+  EXPECT_FALSE(shown("doubled coins notice"));
+  // The next visit says nothing.
+  open({0});
+  EXPECT_FALSE(shown("doubled coins notice"));
 }
 
 }  // namespace

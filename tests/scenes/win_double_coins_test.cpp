@@ -61,6 +61,7 @@ TEST_F(WinPanel, DoubleCoinsWatchedToTheEndRecordsTheWinAndGoesToTheMap) {
   EXPECT_EQ(str("lv1"), "true");
   EXPECT_EQ(str("level0"), "bronze");
   EXPECT_EQ(session.prefs().GetInt("Coins"), 50 + 2 * 100);
+  EXPECT_EQ(session.prefs().GetInt("doubledCoinsNotice"), 2 * 100);  // for the map to confirm
   EXPECT_EQ(session.prefs().GetInt("_XP"), 1);
   EXPECT_GT(session.prefs().GetFloat("time"), 6.0f);
 }
