@@ -80,12 +80,15 @@ void Specialpowermanager::InvokeFireBall() {
   }
   ShowShootCanvas(true);
   auto* zoom = world().find_first<ZommInAndOut>();
-  if (zoom) zoom->ZoomOut();
+  if (zoom) {
+    aimedFromCloseView_ = zoom->zoommedIn;
+    zoom->ZoomOut();
+  }
   auto* launcher = world().find_first<sl::Shoot>();
   if (!launcher || !launcher->InstantiatFireBall()) {
     // Nothing to aim: no charge, and the view goes back to the battle.
     ShowShootCanvas(false);
-    if (zoom) zoom->ZoomIn();
+    RestoreView();
     return;
   }
   if (pays) Pay(fireBallCost);
@@ -104,7 +107,11 @@ void Specialpowermanager::WaitToZoom() { StartSequence(ZoomLater()); }
 
 eng::Sequence Specialpowermanager::ZoomLater() {
   co_await eng::WaitForSecondsRealtime(kZoomBackSeconds);
-  if (auto* zoom = world().find_first<ZommInAndOut>()) zoom->ZoomIn();
+  RestoreView();
+}
+
+void Specialpowermanager::RestoreView() {
+  if (auto* zoom = world().find_first<ZommInAndOut>(); zoom && aimedFromCloseView_) zoom->ZoomIn();
 }
 
 void Specialpowermanager::ShowShootCanvas(bool visible) {

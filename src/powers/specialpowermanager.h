@@ -49,6 +49,10 @@ class Specialpowermanager : public eng::Behaviour {
 
  private:
   eng::Sequence ZoomLater();
+  // Back to the view the player aimed from: the battle opens zoomed out, so the
+  // close view is only restored to a player who had it.
+  void RestoreView();
+  bool aimedFromCloseView_ = true;
   int32_t StoredEnergy() const;
   void Pay(int32_t& cost);
   void ShowShootCanvas(bool visible);

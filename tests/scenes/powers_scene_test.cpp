@@ -1,6 +1,8 @@
 // The powers in the real level-4 battle scene, with its physics and clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/prefs_keys.h"
 #include "battle/defender.h"
 #include "battle/spice_up.h"
@@ -8,6 +10,8 @@
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "powers/back_up_announcement.h"
+#include "camera/zomm_in_and_out.h"
+#include "platform/render/camera.h"
 #include "powers/fireball.h"
 #include "powers/fired.h"
 #include "powers/specialpowermanager.h"
@@ -103,6 +107,42 @@ TEST_F(PowersScene, TheEnemysBackupBringsTheAnnouncement) {
   EXPECT_TRUE(found[0]->object().active_self());
   seconds(8);
   EXPECT_FALSE(found[0]->object().active_self());
+}
+
+}  // namespace
+
+namespace {
+
+// The fireball is aimed in the fitted zoomed-out view, from either view: the sight
+// stays in it through the whole sweep.
+void AimAndWatchTheSight(eng::World& w, sl::Specialpowermanager& powers, bool closeView) {
+  auto* zoom = w.find_first<sl::ZommInAndOut>();
+  ASSERT_NE(zoom, nullptr);
+  if (closeView) zoom->ZoomIn();
+  else zoom->ZoomOut();
+  w.frame();
+  powers.InvokeFireBall();
+  sltest::Seconds(w, 1.2);
+  auto* camera = w.find_first<eng::Camera>();
+  eng::GameObject* sight = w.find_with_tag("aimer");
+  ASSERT_TRUE(camera && sight);
+  EXPECT_FALSE(zoom->zoommedIn);
+  const eng::Vec3 centre = camera->transform().position();
+  const float half_h = camera->half_height, half_w = half_h * w.viewport().aspect();
+  for (int i = 0; i < 30; ++i) {
+    sltest::Seconds(w, 0.1);
+    eng::Vec3 at = sight->transform().position();
+    ASSERT_LT(std::abs(at.x - centre.x), half_w) << "step " << i;
+    ASSERT_LT(std::abs(at.y - centre.y), half_h) << "step " << i;
+  }
+}
+
+TEST_F(PowersScene, AimedFromTheOpeningViewTheSightStaysInView) {
+  AimAndWatchTheSight(*w, *powers, false);
+}
+
+TEST_F(PowersScene, AimedFromTheCloseViewTheSightStaysInView) {
+  AimAndWatchTheSight(*w, *powers, true);
 }
 
 }  // namespace
