@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/physics/physics.h"
@@ -142,26 +143,36 @@ void World::on_active_changed(GameObject& o, bool active) {
 
 // --- look-ups ---
 
-GameObject* World::find_with_tag(std::string_view tag) const {
+const std::vector<GameObject*>* World::tag_list(std::string_view tag) const {
+  auto key = reinterpret_cast<uintptr_t>(tag.data());
+  TagHit& hit = tag_hits_[((key >> 3) ^ (key >> 7) ^ tag.size()) % tag_hits_.size()];
+  if (hit.text == tag.data() && hit.entry && hit.entry->first == tag) return &hit.entry->second;
   auto it = tags_.find(tag);
   if (it == tags_.end()) return nullptr;
-  for (GameObject* o : it->second)
+  hit = {tag.data(), &*it};
+  return &it->second;
+}
+
+GameObject* World::find_with_tag(std::string_view tag) const {
+  const std::vector<GameObject*>* list = tag_list(tag);
+  if (!list) return nullptr;
+  for (GameObject* o : *list)
     if (o->alive()) return o;
   return nullptr;
 }
 
 void World::find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const {
   out.clear();
-  auto it = tags_.find(tag);
-  if (it == tags_.end()) return;
-  for (GameObject* o : it->second)
+  const std::vector<GameObject*>* list = tag_list(tag);
+  if (!list) return;
+  for (GameObject* o : *list)
     if (o->alive()) out.push_back(o);
 }
 
 size_t World::count_with_tag(std::string_view tag) const {
-  auto it = tags_.find(tag);
-  if (it == tags_.end()) return 0;
-  return size_t(std::count_if(it->second.begin(), it->second.end(), [](GameObject* o) { return o->alive(); }));
+  const std::vector<GameObject*>* list = tag_list(tag);
+  if (!list) return 0;
+  return size_t(std::count_if(list->begin(), list->end(), [](GameObject* o) { return o->alive(); }));
 }
 
 GameObject* World::find_by_name(std::string_view name) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,10 +54,10 @@ class World {
   void find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class F>
   void for_each_with_tag(std::string_view tag, F&& f) const {
-    auto it = tags_.find(tag);
-    if (it == tags_.end()) return;
+    const std::vector<GameObject*>* list = tag_list(tag);
+    if (!list) return;
     // A retagged object leaves its old list at once, so the list holds only this tag.
-    for (GameObject* o : it->second)
+    for (GameObject* o : *list)
       if (o->alive()) f(*o);
   }
   size_t count_with_tag(std::string_view tag) const;
@@ -159,6 +160,7 @@ class World {
   void mark_destroyed(GameObject& o);
   void step_physics(float game_dt);
   static void index_insert(std::vector<GameObject*>& list, GameObject& o);
+  const std::vector<GameObject*>* tag_list(std::string_view tag) const;
 
   struct Slot {
     std::unique_ptr<GameObject> object;
@@ -173,6 +175,15 @@ class World {
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> start_pending_;
   std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
+  // The same few tag names are looked up thousands of times a frame, mostly from
+  // the same constant strings: remember where each text's list is, keyed by where
+  // the text lives, and check the text itself on every hit. A tag's list is never
+  // erased, so what is remembered stays valid.
+  struct TagHit {
+    const char* text = nullptr;
+    const std::pair<const std::string, std::vector<GameObject*>>* entry = nullptr;
+  };
+  mutable std::array<TagHit, 16> tag_hits_{};
   std::unordered_map<TypeId, std::vector<Component*>> types_;
   std::unordered_map<TypeId, void*> services_;
   struct SceneEntry {

@@ -95,6 +95,28 @@ TEST(World, TagLookupsKeepCreationOrderAndSkipInactive) {
   EXPECT_EQ(w.find_with_tag("even"), made[0]);
 }
 
+// Look-ups remember where a tag's text lived: a buffer that is reused for another
+// tag (or for a tag that is not there) must still be answered by its text.
+TEST(World, TagLookupsFollowTheTextNotWhereItLives) {
+  World w;
+  GameObject& a = w.create("a");
+  a.set_tag("Alpha");
+  GameObject& b = w.create("b");
+  b.set_tag("Bravo");
+  char text[] = "Alpha";
+  EXPECT_EQ(w.find_with_tag(std::string_view(text, 5)), &a);
+  text[0] = 'B', text[1] = 'r', text[2] = 'a', text[3] = 'v', text[4] = 'o';
+  EXPECT_EQ(w.find_with_tag(std::string_view(text, 5)), &b);
+  text[0] = 'C';
+  EXPECT_EQ(w.find_with_tag(std::string_view(text, 5)), nullptr);
+  EXPECT_EQ(w.count_with_tag(std::string_view(text, 4)), 0u);
+  GameObject& c = w.create("c");
+  c.set_tag("Cravo");  // a tag first seen after the look-ups
+  EXPECT_EQ(w.find_with_tag(std::string_view(text, 5)), &c);
+  text[0] = 'B';
+  EXPECT_EQ(w.count_with_tag(std::string_view(text, 5)), 1u);
+}
+
 TEST(World, ParentInactiveHidesChildrenFromStepsAndLookups) {
   World w;
   std::vector<std::string> j;
