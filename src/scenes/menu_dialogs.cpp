@@ -90,6 +90,10 @@ ObjectHandle BuildStoryChart(const MenuActions& actions) {
   const ObjectHandle ch = actions.controller();
   GameObject& chart = ui::Canvas(w, "story chart", 10, true);
   chart.set_tag(std::string(tags::kStoryChart));
+  // The menu behind waits for the story: dimmed, so its panels do not read as part of it.
+  GameObject& shade = w.create("story shade", &chart);
+  eng::RectTransform::stretch(shade);
+  shade.add<eng::Image>("", eng::Color::rgb(0x000000, 110));
   // Tall enough to cover the menu's column behind it, "Quit" included.
   GameObject& tale = ui::MenuPanel(chart, "story", "The siege begins", {1000, 840});
   ui::Note(tale, "story text",
