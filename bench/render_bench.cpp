@@ -1,5 +1,8 @@
-// Drawing a battle-like 1920x1080 frame on the software renderer, beside a bare
-// SDL2 loop that blits the same number of textures of the same sizes.
+// Drawing a battle-like 1920x1080 frame on the software renderer, beside two
+// loops with no engine: one that blits the same textures the way the engine's
+// frame needs them (most parts turned every frame), and one drawn the way a plain
+// SDL2 game would draw it (every sprite pre-scaled and pre-turned at load, only
+// flips at draw time).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -199,7 +202,8 @@ SDL_Texture* raster(SDL_Renderer* r, const std::string& file, int height) {
   return t;
 }
 
-// The floor: the same blits with no engine around them (no sort, no look-ups, no layout).
+// The same blits with no engine around them (no sort, no look-ups, no layout);
+// most parts go through SDL's rotating copy, so this is no floor.
 void BM_BareSdlBlits1080p(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
@@ -249,5 +253,100 @@ void BM_BareSdlBlits1080p(benchmark::State& state) {
   SDL_FreeSurface(target);
 }
 BENCHMARK(BM_BareSdlBlits1080p)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A texture holding `source` turned by `angle` degrees (and mirrored), drawn once
+// at load the way a sprite sheet holds its frames; `size` is the turned bounds.
+SDL_Texture* turned(SDL_Renderer* r, SDL_Texture* source, int w, int h, double angle, SDL_Point& size) {
+  double a = angle * M_PI / 180.0;
+  size.x = int(std::ceil(std::fabs(w * std::cos(a)) + std::fabs(h * std::sin(a))));
+  size.y = int(std::ceil(std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a))));
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(r, t);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_FRect d{float(size.x - w) / 2, float(size.y - h) / 2, float(w), float(h)};
+  SDL_RenderCopyExF(r, source, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
+  SDL_SetRenderTarget(r, nullptr);
+  return t;
+}
+
+// Covers the frame's width with copies of a texture at its own size, from row `y`.
+int tile(SDL_Renderer* r, SDL_Texture* t, int y) {
+  SDL_Rect d{0, y, 0, 0};
+  SDL_QueryTexture(t, nullptr, nullptr, &d.w, &d.h);
+  int copies = 0;
+  for (d.x = 0; d.w > 0 && d.x < 1920; d.x += d.w, ++copies) SDL_RenderCopy(r, t, nullptr, &d);
+  return copies;
+}
+
+// What a plain SDL2 game would draw for the same frame: every texture rasterised
+// at the size it is drawn, the seven poses of each part and the nine arrow angles
+// turned at load, the bars and buttons baked whole; a frame is straight copies,
+// with a flip for the side that faces left.
+void BM_PlainSdlGame1080p(benchmark::State& state) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SDL_Texture* sky = raster(r, "background/sky.svg", 1080);
+  SDL_Texture* hills = raster(r, "background/hills.svg", 337);
+  SDL_Texture* ground = raster(r, "background/ground.svg", 486);
+  SDL_Texture* tower = raster(r, "towers/player_tower.svg", 562);
+  SDL_Rect t1{120, 280, 0, 562};
+  SDL_QueryTexture(tower, nullptr, nullptr, &t1.w, nullptr);
+  SDL_Rect t2{1800 - t1.w, 280, t1.w, 562};
+  int sizes[6][2] = {{39, 65}, {39, 65}, {65, 71}, {65, 65}, {26, 58}, {26, 84}};
+  SDL_Texture* poses[6][7];
+  SDL_Point pose_size[6][7];
+  std::vector<SDL_Texture*> sources;
+  for (int p = 0; p < 6; ++p) {
+    SDL_Texture* part = raster(r, std::string("units/player/") + kParts[p].file, sizes[p][1]);
+    sources.push_back(part);
+    for (int v = 0; v < 7; ++v) {
+      double angle = p == 2 || p == 3 ? 0 : kParts[p].angle + v * 3;
+      poses[p][v] = turned(r, part, sizes[p][0], sizes[p][1], angle, pose_size[p][v]);
+    }
+  }
+  SDL_Texture* arrow = raster(r, "effects/arrow.svg", 24);
+  SDL_Texture* arrows[9];
+  SDL_Point arrow_size[9];
+  for (int v = 0; v < 9; ++v) arrows[v] = turned(r, arrow, 97, 24, 20 - v * 5, arrow_size[v]);
+  // The 20 bars and buttons, each baked once into a texture of its own size.
+  SDL_Texture* panel = raster(r, "ui/panel.svg", 130);
+  SDL_Texture* element = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 150, 130);
+  SDL_SetTextureBlendMode(element, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(r, element);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_RenderCopy(r, panel, nullptr, nullptr);
+  SDL_SetRenderTarget(r, nullptr);
+  int backdrop = 0;
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    backdrop = tile(r, sky, 0) + tile(r, hills, 520) + tile(r, ground, 594);
+    SDL_RenderCopy(r, tower, nullptr, &t1);
+    SDL_RenderCopyEx(r, tower, nullptr, &t2, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    for (int u = 0; u < 150; ++u)
+      for (int p = 0; p < 6; ++p) {
+        const SDL_Point& size = pose_size[p][u % 7];
+        SDL_Rect d{300 + (u % 15) * 60 + p * 4, 600 + (u % 10) * 20, size.x, size.y};
+        if (u % 2) SDL_RenderCopyEx(r, poses[p][u % 7], nullptr, &d, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else SDL_RenderCopy(r, poses[p][u % 7], nullptr, &d);
+      }
+    for (int a = 0; a < 40; ++a) {
+      SDL_Rect d{400 + a * 27, 400 + (a % 5) * 60, arrow_size[a % 9].x, arrow_size[a % 9].y};
+      SDL_RenderCopy(r, arrows[a % 9], nullptr, &d);
+    }
+    for (int i = 0; i < 20; ++i) {
+      SDL_Rect d{24 + (i % 10) * 170, 900 + (i / 10) * 140, 150, 130};
+      SDL_RenderCopy(r, element, nullptr, &d);
+    }
+  }
+  state.counters["blits"] = backdrop + 2 + 900 + 40 + 20;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_PlainSdlGame1080p)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
