@@ -77,8 +77,7 @@ void Ai::Check() {
 
 namespace {
 void SwitchFormations(eng::GameObject& manager, bool on) {
-  for (const auto& c : manager.components())
-    if (auto* f = dynamic_cast<EnemyDefenceFormation*>(c.get())) f->enabled = on;
+  manager.for_each_component<EnemyDefenceFormation>([on](EnemyDefenceFormation& f) { f.enabled = on; });
 }
 }  // namespace
 

@@ -44,8 +44,7 @@ void SwitchUnits(const eng::World& w, const UnitList& units, bool on, bool clear
 // The formation controllers of one kind on the match manager object.
 template <class Formation>
 void SwitchFormations(eng::GameObject& manager, bool on) {
-  for (const auto& c : manager.components())
-    if (auto* f = dynamic_cast<Formation*>(c.get())) f->enabled = on;
+  manager.for_each_component<Formation>([on](Formation& f) { f.enabled = on; });
 }
 
 }  // namespace

@@ -95,8 +95,7 @@ void Fireball::OnTriggerEnter(eng::GameObject& other) {
   // Destroyed by its own clip's end: a gone explosion stays gone.
   if (eng::GameObject* blast = world().get(explosion)) blast->SetActive(true);
   if (auto* health = other.get<defender>()) health->DealDamage(fireballdammage);
-  for (const auto& c : object().components())
-    if (auto* s = dynamic_cast<eng::Sprite*>(c.get())) s->visible = false;
+  object().for_each_component<eng::Sprite>([](eng::Sprite& s) { s.visible = false; });
   if (rb) rb->set_velocity({0, 0});
   if (eng::Sprite* picture = FirstSprite(world().get(aimerController))) picture->visible = false;
   ShowShootCanvas(false);

@@ -9,8 +9,7 @@ namespace sl {
 void AimSight::Update() {
   const auto* ball = world().find_first<Fireball>();
   bool aiming = ball && !ball->thrown() && !ball->exploded();
-  for (const auto& c : object().components())
-    if (auto* s = dynamic_cast<eng::Sprite*>(c.get())) s->visible = aiming;
+  object().for_each_component<eng::Sprite>([aiming](eng::Sprite& s) { s.visible = aiming; });
 }
 
 }  // namespace sl

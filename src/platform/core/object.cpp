@@ -174,6 +174,16 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   world_->on_component_added(ref);
 }
 
+size_t GameObject::kind_index(TypeId type, void* (*cast)(Component*)) const {
+  size_t k = 0;
+  while (k < kinds_.size() && kinds_[k].type != type) ++k;
+  if (k == kinds_.size()) kinds_.push_back({type, 0, {}});
+  Kind& kind = kinds_[k];
+  for (; kind.scanned < components_.size(); ++kind.scanned)
+    if (void* found = cast(components_[kind.scanned].get())) kind.found.push_back(found);
+  return k;
+}
+
 bool GameObject::invoke(std::string_view operation) {
   if (destroyed_) return false;
   bool any = false;

@@ -121,6 +121,14 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Every component of this object that is a T (the type itself or one derived from
+  // it), in the order they were added. The casts are made once per component.
+  template <class T, class F>
+  void for_each_component(F&& f) const {
+    size_t k = kind_index(type_id_of<T>(), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    // By index: `f` may look up another kind on this object and grow the table.
+    for (size_t i = 0; i < kinds_[k].found.size(); ++i) f(*static_cast<T*>(kinds_[k].found[i]));
+  }
   // Calls the named operation on every behaviour of this object that lists it, in
   // component order, enabled or not.
   bool invoke(std::string_view operation);
@@ -131,6 +139,7 @@ class GameObject {
   friend class World;
   void attach(std::unique_ptr<Component> c);
   void refresh_active(bool parent_active);
+  size_t kind_index(TypeId type, void* (*cast)(Component*)) const;
 
   World* world_;
   ObjectHandle handle_;
@@ -147,6 +156,14 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<std::pair<TypeId, void*>> base_lookups_;  // cleared when a component is added
+  // Components only ever join an object, so each kind's list grows from where its
+  // last scan ended.
+  struct Kind {
+    TypeId type;
+    size_t scanned;
+    std::vector<void*> found;
+  };
+  mutable std::vector<Kind> kinds_;
 };
 
 }  // namespace eng

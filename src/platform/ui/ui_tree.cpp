@@ -12,8 +12,7 @@ namespace eng::ui {
 namespace {
 
 void add_widgets(GameObject& o, Canvas& canvas, Rect rect, std::vector<UiItem>& out) {
-  for (auto& c : o.components())
-    if (auto* w = dynamic_cast<Widget*>(c.get())) out.push_back({w, &canvas, rect});
+  o.for_each_component<Widget>([&](Widget& w) { out.push_back({&w, &canvas, rect}); });
 }
 
 void walk(GameObject& o, Canvas& canvas, Rect parent, std::vector<UiItem>& out) {

@@ -6,6 +6,9 @@ namespace {
 
 struct Health : eng::Behaviour {};
 struct Armour : eng::Behaviour {};
+struct Formation : eng::Behaviour {};
+struct Wedge : Formation {};
+struct Line : Formation {};
 
 // A handle reaches the component while its object stands, and nothing after.
 TEST(WorldGet, ComponentByHandleUntilTheObjectIsGone) {
@@ -26,6 +29,36 @@ TEST(WorldGet, ComponentByHandleUntilTheObjectIsGone) {
   eng::GameObject& next = w.create("next");
   next.add<Health>();
   EXPECT_EQ(w.get<Health>(h), nullptr);
+}
+
+// Every component of a kind, derived ones included, in the order added; one that
+// joins later is found too, also while the kind is being walked.
+TEST(WorldGet, EveryComponentOfAKindInOrder) {
+  eng::World w;
+  eng::GameObject& manager = w.create("manager");
+  Wedge& wedge = manager.add<Wedge>();
+  manager.add<Health>();
+  Line& line = manager.add<Line>();
+  auto kinds = [&] {
+    std::vector<Formation*> found;
+    manager.for_each_component<Formation>([&](Formation& f) { found.push_back(&f); });
+    return found;
+  };
+  EXPECT_EQ(kinds(), (std::vector<Formation*>{&wedge, &line}));
+
+  Formation& plain = manager.add<Formation>();
+  EXPECT_EQ(kinds(), (std::vector<Formation*>{&wedge, &line, &plain}));
+
+  int armour_seen = 0, formations_seen = 0;
+  manager.for_each_component<Formation>([&](Formation&) {
+    ++formations_seen;
+    manager.for_each_component<Armour>([&](Armour&) { ++armour_seen; });
+  });
+  EXPECT_EQ(formations_seen, 3);
+  EXPECT_EQ(armour_seen, 0);
+  manager.add<Armour>();
+  manager.for_each_component<Armour>([&](Armour&) { ++armour_seen; });
+  EXPECT_EQ(armour_seen, 1);
 }
 
 }  // namespace
