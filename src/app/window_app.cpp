@@ -78,7 +78,7 @@ int RunWindow(GameSession& session, const AppOptions& options) {
   renderer->attach(world);
   std::fprintf(stderr, "siegeline: drawing with %s%s (%s)\n", renderer->driver_name().c_str(),
                renderer->vsync() ? ", vsync" : "", renderer->choice().c_str());
-  eng::WorldAudio audio(world, MakeGameClips());
+  eng::WorldAudio audio(world, MakeGameClipsInBackground());
   // Only the window program asks the real browser.
   eng::SystemBrowserOpener browser;
   world.provide<eng::BrowserOpener>(&browser);

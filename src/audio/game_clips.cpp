@@ -37,4 +37,6 @@ std::span<const eng::ClipRecipe> GameClipRecipes() {
 
 eng::ClipLibrary MakeGameClips() { return eng::ClipLibrary(GameClipRecipes()); }
 
+eng::ClipLibrary MakeGameClipsInBackground() { return eng::ClipLibrary::in_background(GameClipRecipes()); }
+
 }  // namespace sl

@@ -35,5 +35,7 @@ inline constexpr std::string_view kBattleMusic = "battle music";
 std::span<const eng::ClipRecipe> GameClipRecipes();
 // Synthesises them all (the pieces of music take most of the time).
 eng::ClipLibrary MakeGameClips();
+// The same, made on a low-priority thread while the game starts.
+eng::ClipLibrary MakeGameClipsInBackground();
 
 }  // namespace sl

@@ -52,7 +52,8 @@ TEST(AudioClips, EveryClipIsThereWithItsChannelAndLength) {
 }
 
 TEST(AudioClips, SoundsAreSoftNotHarsh) {
-  for (const AudioClip& c : library().clips()) {
+  for (const AudioClip* each : library().clips()) {
+    const AudioClip& c = *each;
     int peak = 0;
     double energy = 0;
     for (int16_t s : c.samples) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,17 +19,31 @@ struct ClipRecipe {
 };
 
 // The clips a game plays, made in code from its recipes: nothing is loaded from disk.
+// Copies share the same clips.
 class ClipLibrary {
  public:
   ClipLibrary() = default;
-  // Renders every recipe; music (long) on threads of its own, effects here.
+  // Renders every recipe now; music (long) on threads of its own, effects here.
   explicit ClipLibrary(std::span<const ClipRecipe> recipes);
+  // Renders them on one low-priority thread, wanted ones first, so a start is
+  // not kept waiting for music it may never play. `recipes` must outlive it.
+  static ClipLibrary in_background(std::span<const ClipRecipe> recipes);
 
+  // The clip, rendered here and now if it is not ready yet; null for an unknown name.
   const AudioClip* find(std::string_view name) const;
-  const std::vector<AudioClip>& clips() const { return clips_; }
+  // Whether `find` would answer at once.
+  bool ready(std::string_view name) const;
+  bool knows(std::string_view name) const;
+  // The clip's channel, known before it is made (Effects for an unknown name).
+  AudioChannel channel(std::string_view name) const;
+  // Moves the clip to the front of the background queue.
+  void want(std::string_view name) const;
+  // Every clip (all rendered first).
+  std::vector<const AudioClip*> clips() const;
 
  private:
-  std::vector<AudioClip> clips_;
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace eng

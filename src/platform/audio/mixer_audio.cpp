@@ -20,6 +20,7 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kMusicChannels = 4;  // reserved: effects never push the music out
 constexpr int kFrequency = 44100;
+constexpr uint64_t kLatestEffectMs = 250;
 
 // A RIFF/WAVE image of a clip, so the mixer converts it to the device's format
 // and owns the result.
@@ -79,7 +80,16 @@ struct MixerAudio::Impl {
     VoiceId voice = 0;
     float volume = 0;
     AudioChannel kind = AudioChannel::Effects;
+    // Held for a voice whose clip is still being made.
+    bool pending = false;
+    bool loop = false;
+    std::string clip;
+    uint64_t asked_at = 0;
   };
+
+  explicit Impl(const ClipLibrary& library) : clips(library) {}
+  ClipLibrary clips;
+  bool any_pending = false;
 
   bool open = false;
   bool subsystem = false;
@@ -117,32 +127,64 @@ struct MixerAudio::Impl {
     Mix_ReserveChannels(kMusicChannels);
   }
 
-  void load(const ClipLibrary& clips) {
+  // Into the mixer when first played: a scene loads only what it plays.
+  Sound* load(std::string_view name) {
+    auto it = sounds.find(name);
+    if (it != sounds.end()) return it->second.chunk ? &it->second : nullptr;
+    const AudioClip* clip = clips.find(name);
+    Sound sound{nullptr, clip ? clip->channel : AudioChannel::Effects, {}};
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    for (const AudioClip& clip : clips.clips()) {
-      Sound sound{nullptr, clip.channel, {}};
-      if (format == AUDIO_S16SYS && rate > 0 && channels > 0) {
-        sound.pcm = device_samples(clip, rate, channels);
-        sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()), Uint32(sound.pcm.size() * 2));
-      } else {
-        // An unusual device format: the mixer converts (slower) and owns the result.
-        std::vector<uint8_t> image = wave_image(clip);
-        sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
-      }
-      if (!sound.chunk) {
-        std::fprintf(stderr, "siegeline: sound \"%s\" not loaded: %s\n", clip.name.c_str(), Mix_GetError());
+    if (!clip) {
+    } else if (format == AUDIO_S16SYS && rate > 0 && channels > 0) {
+      sound.pcm = device_samples(*clip, rate, channels);
+      sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()), Uint32(sound.pcm.size() * 2));
+    } else {
+      // An unusual device format: the mixer converts (slower) and owns the result.
+      std::vector<uint8_t> image = wave_image(*clip);
+      sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
+    }
+    if (clip && !sound.chunk)
+      std::fprintf(stderr, "siegeline: sound \"%s\" not loaded: %s\n", clip->name.c_str(), Mix_GetError());
+    // Moving the vector keeps its buffer where the chunk points; a failure is remembered.
+    auto& kept = sounds.emplace(std::string(name), std::move(sound)).first->second;
+    return kept.chunk ? &kept : nullptr;
+  }
+
+  // Starts a voice whose channel was held for it.
+  bool start(int ch, const Sound& sound, bool loop) {
+    return Mix_PlayChannel(ch, sound.chunk, loop ? -1 : 0) == ch;
+  }
+
+  // Voices asked for before their clip was made start once it is; an effect that
+  // would come too late to match what caused it is dropped instead.
+  void start_pending() {
+    if (!any_pending) return;
+    any_pending = false;
+    uint64_t now = SDL_GetTicks64();
+    for (int ch = 0; ch < kChannels; ++ch) {
+      Channel& c = channels[size_t(ch)];
+      if (!c.pending) continue;
+      if (c.kind == AudioChannel::Effects && now - c.asked_at > kLatestEffectMs) {
+        c.pending = false;
+        c.voice = 0;
         continue;
       }
-      // Moving the vector keeps its buffer where the chunk points.
-      sounds.emplace(clip.name, std::move(sound));
+      if (!clips.ready(c.clip)) {
+        any_pending = true;
+        continue;
+      }
+      c.pending = false;
+      Sound* sound = load(c.clip);
+      if (!sound || !start(ch, *sound, c.loop)) c.voice = 0;
     }
   }
 
   void close() {
     if (!open) return;
     Mix_HaltChannel(-1);  // nothing reads a chunk after this
+    for (Channel& c : channels) c = {};
     for (auto& [name, sound] : sounds) Mix_FreeChunk(sound.chunk);
     sounds.clear();
     Mix_CloseAudio();
@@ -169,43 +211,57 @@ struct MixerAudio::Impl {
     int from = kind == AudioChannel::Music ? 0 : kMusicChannels;
     int to = kind == AudioChannel::Music ? kMusicChannels : kChannels;
     for (int ch = from; ch < to; ++ch)
-      if (!Mix_Playing(ch)) return ch;
+      if (!channels[size_t(ch)].pending && !Mix_Playing(ch)) return ch;
     return -1;
   }
 };
 
-MixerAudio::MixerAudio(const ClipLibrary& clips) : impl_(std::make_unique<Impl>()) {
-  impl_->open_device();
-  if (impl_->open) impl_->load(clips);
+MixerAudio::MixerAudio(const ClipLibrary& clips) : impl_(std::make_unique<Impl>(clips)) { impl_->open_device(); }
+
+void MixerAudio::poll() {
+  if (impl_->open) impl_->start_pending();
 }
 
 MixerAudio::~MixerAudio() { impl_->close(); }
 
 VoiceId MixerAudio::play(const PlayRequest& r) {
-  if (!impl_->open) return 0;
-  auto it = impl_->sounds.find(r.clip);
-  if (it == impl_->sounds.end()) return 0;
-  const Impl::Sound& sound = it->second;
-  int ch = impl_->free_channel(sound.channel);
+  if (!impl_->open || !impl_->clips.knows(r.clip)) return 0;
+  impl_->start_pending();
+  const bool ready = impl_->clips.ready(r.clip) || impl_->sounds.contains(r.clip);
+  const Impl::Sound* sound = ready ? impl_->load(r.clip) : nullptr;
+  if (ready && !sound) return 0;
+  AudioChannel kind = sound ? sound->channel : impl_->clips.channel(r.clip);
+  int ch = impl_->free_channel(kind);
   if (ch < 0) return 0;
   Impl::Channel& c = impl_->channels[size_t(ch)];
   c.volume = r.volume < 0 ? 0 : (r.volume > 1 ? 1 : r.volume);
-  c.kind = sound.channel;
+  c.kind = kind;
   impl_->apply_volume(ch);  // before it starts, so no moment is heard at the old level
-  if (Mix_PlayChannel(ch, sound.chunk, r.loop ? -1 : 0) != ch) return 0;
+  if (sound) {
+    if (!impl_->start(ch, *sound, r.loop)) return 0;
+  } else {
+    c.pending = true;
+    c.loop = r.loop;
+    c.clip.assign(r.clip);
+    c.asked_at = SDL_GetTicks64();
+    impl_->any_pending = true;
+    impl_->clips.want(r.clip);
+  }
   c.voice = (++impl_->serial << 8) | VoiceId(ch);
   return c.voice;
 }
 
 void MixerAudio::stop(VoiceId voice) {
   if (Impl::Channel* c = impl_->channel_for(voice)) {
-    Mix_HaltChannel(Impl::channel_of(voice));
+    if (!c->pending) Mix_HaltChannel(Impl::channel_of(voice));
+    c->pending = false;
     c->voice = 0;
   }
 }
 
 bool MixerAudio::playing(VoiceId voice) const {
-  return impl_->channel_for(voice) && Mix_Playing(Impl::channel_of(voice));
+  const Impl::Channel* c = impl_->channel_for(voice);
+  return c && (c->pending || Mix_Playing(Impl::channel_of(voice)));
 }
 
 void MixerAudio::set_volume(VoiceId voice, float volume) {

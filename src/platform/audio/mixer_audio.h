@@ -12,12 +12,16 @@ class ClipLibrary;
 // driver, and failing that plays nothing: the game never fails for lack of audio.
 class MixerAudio : public AudioBackend {
  public:
-  // Opens the device and loads every clip of the library (converted to the
-  // device's format; the mixer keeps its own copies).
+  // Opens the device. Each clip goes to the mixer (converted to the device's
+  // format, in copies of its own) when first played; one still being made
+  // starts once it is (see `poll`).
   explicit MixerAudio(const ClipLibrary& clips);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // Starts the voices that waited for their clip; once a frame.
+  void poll();
 
   VoiceId play(const PlayRequest& request) override;
   void stop(VoiceId voice) override;

@@ -9,8 +9,15 @@
 namespace eng {
 
 WorldAudio::WorldAudio(World& world, ClipLibrary clips)
-    : world_(world), clips_(std::move(clips)), mixer_(std::make_unique<MixerAudio>(clips_)) {
+    : world_(world),
+      clips_(std::move(clips)),
+      mixer_(std::make_unique<MixerAudio>(clips_)),
+      alive_(std::make_shared<MixerAudio*>(mixer_.get())) {
   InstallAudio(world_, mixer_.get());
+  // Voices that waited for their clip start in the frame it is ready.
+  world_.pollers.push_back([alive = std::weak_ptr<MixerAudio*>(alive_)](World&) {
+    if (auto mixer = alive.lock()) (*mixer)->poll();
+  });
 }
 
 WorldAudio::~WorldAudio() {

@@ -28,6 +28,7 @@ class WorldAudio {
   World& world_;
   ClipLibrary clips_;
   std::unique_ptr<MixerAudio> mixer_;
+  std::shared_ptr<MixerAudio*> alive_;  // the world's poller holds it weakly
 };
 
 }  // namespace eng

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <string>
 
 #include "platform/audio/audio_source.h"
@@ -71,6 +74,61 @@ TEST(AudioMixer, WorldAudioInstallsAndWithdrawsItself) {
   }
   EXPECT_EQ(world.service<AudioBackend>(), nullptr);
   EXPECT_FALSE(source->is_playing());
+}
+
+// A clip still being made when it is asked for: music starts once it is ready,
+// an effect that would come too late is dropped.
+TEST(AudioMixer, VoicesWaitForClipsStillBeingMade) {
+  std::promise<void> open;
+  std::shared_future<void> opened = open.get_future().share();
+  const ClipRecipe recipes[] = {
+      {"held tune", AudioChannel::Music, [&] {
+         opened.wait();
+         return tone(2.0, 330);
+       }},
+      {"held blip", AudioChannel::Effects, [&] {
+         opened.wait();
+         return tone(0.5, 990);
+       }},
+  };
+  ClipLibrary library = ClipLibrary::in_background(recipes);
+  MixerAudio audio(library);
+  ASSERT_TRUE(audio.open());
+  VoiceId tune = audio.play({"held tune", 0.5f, {}, true});
+  VoiceId blip = audio.play({"held blip", 0.5f, {}, false});
+  ASSERT_NE(tune, 0u);
+  ASSERT_NE(blip, 0u);
+  EXPECT_TRUE(audio.playing(tune));  // as far as the game can tell
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  open.set_value();
+  library.find("held tune");
+  library.find("held blip");
+  audio.poll();
+  EXPECT_TRUE(audio.playing(tune));
+  EXPECT_FALSE(audio.playing(blip));
+  audio.stop(tune);
+  EXPECT_FALSE(audio.playing(tune));
+  // Once made, a clip plays at once.
+  VoiceId again = audio.play({"held blip", 0.5f, {}, false});
+  EXPECT_TRUE(audio.playing(again));
+}
+
+TEST(AudioMixer, AVoiceStoppedBeforeItsClipIsMadeNeverStarts) {
+  std::promise<void> open;
+  std::shared_future<void> opened = open.get_future().share();
+  const ClipRecipe recipes[] = {{"held tune", AudioChannel::Music, [&] {
+                                   opened.wait();
+                                   return tone(2.0, 330);
+                                 }}};
+  ClipLibrary library = ClipLibrary::in_background(recipes);
+  MixerAudio audio(library);
+  ASSERT_TRUE(audio.open());
+  VoiceId tune = audio.play({"held tune", 0.5f, {}, true});
+  audio.stop(tune);
+  open.set_value();
+  library.find("held tune");
+  audio.poll();
+  EXPECT_FALSE(audio.playing(tune));
 }
 
 }  // namespace
