@@ -59,9 +59,27 @@ bool software_rasteriser(std::string_view gl_renderer) {
   return false;
 }
 
+bool gpu_device_present(const std::filesystem::path& dev) {
+  std::error_code ec;
+  if (std::filesystem::exists(dev / "nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator(dev / "dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 SDL_Renderer* create_window_renderer(SDL_Window* window, bool vsync, std::string& why) {
   const char* env = std::getenv("SIEGELINE_RENDERER");
   RendererWish wish = renderer_wish(env ? env : "");
+#ifdef __linux__
+  // Asking OpenGL its renderer loads the whole GL stack (a tenth of a second);
+  // with no GPU to drive, the answer is known.
+  if (wish == RendererWish::Automatic && !gpu_device_present("/dev")) {
+    why = "software: no GPU device in /dev";
+    if (SDL_Renderer* r = create_software(window)) return r;
+  }
+#endif
   if (wish == RendererWish::Software) {
     why = "software, as SIEGELINE_RENDERER asks";
     if (SDL_Renderer* r = create_software(window)) return r;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ enum class RendererWish { Automatic, Software, Accelerated };
 RendererWish renderer_wish(std::string_view setting);
 // True for GL renderer strings of the CPU rasterisers Mesa falls back to.
 bool software_rasteriser(std::string_view gl_renderer);
+
+// Whether `dev` (the system's /dev) holds a GPU's device node (a DRI card or
+// render node, or NVIDIA's own): without one any OpenGL is a CPU rasteriser.
+bool gpu_device_present(const std::filesystem::path& dev);
 
 // A renderer for the window. Automatic keeps a real GPU's renderer, but where
 // the accelerated one is only a CPU rasteriser behind OpenGL (or there is none)
