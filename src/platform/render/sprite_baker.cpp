@@ -53,6 +53,58 @@ void premultiply(std::vector<uint32_t>& px) {
   }
 }
 
+// Bilinear weights of one axis: for each output pixel, the two source pixels
+// and the second one's share in 256ths, as a linear stretch samples them.
+struct Taps {
+  std::vector<int> first, second;
+  std::vector<uint32_t> share;
+  Taps(int from, int count, int out_size, int in_size) : first(size_t(count)), second(size_t(count)), share(size_t(count)) {
+    const double step = double(in_size) / double(out_size);
+    for (int i = 0; i < count; ++i) {
+      double at = (double(from + i) + 0.5) * step - 0.5;
+      at = std::clamp(at, 0.0, double(in_size - 1));
+      int lo = int(at);
+      first[size_t(i)] = lo;
+      second[size_t(i)] = std::min(lo + 1, in_size - 1);
+      share[size_t(i)] = uint32_t(std::lround((at - double(lo)) * 256.0));
+    }
+  }
+};
+
+// Two ARGB words mixed channel by channel, `b` weighing `share`/256.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t share) {
+  uint32_t keep = 256 - share;
+  uint32_t rb = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * share + 0x00800080u) >> 8;
+  uint32_t ag = ((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * share + 0x00800080u;
+  return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
+inline uint32_t premultiplied(uint32_t c) {
+  uint32_t a = c >> 24;
+  auto pm = [&](int shift) { return ((((c >> shift) & 0xFF) * a + 127) / 255) << shift; };
+  return (a << 24) | pm(16) | pm(8) | pm(0);
+}
+
+// The part at (x0, y0), `w` x `h`, of `src` stretched to `out_w` x `out_h`, premultiplied.
+void stretch_part(const SDL_Surface* src, int out_w, int out_h, int x0, int y0, int w, int h,
+                  std::vector<uint32_t>& out) {
+  Taps xs(x0, w, out_w, src->w), ys(y0, h, out_h, src->h);
+  out.resize(size_t(w) * size_t(h));
+  const int pitch = src->pitch / 4;
+  const auto* px = static_cast<const uint32_t*>(src->pixels);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* top = px + size_t(ys.first[size_t(y)]) * size_t(pitch);
+    const uint32_t* bottom = px + size_t(ys.second[size_t(y)]) * size_t(pitch);
+    uint32_t down = ys.share[size_t(y)];
+    uint32_t* row = out.data() + size_t(y) * size_t(w);
+    for (int x = 0; x < w; ++x) {
+      size_t a = size_t(xs.first[size_t(x)]), b = size_t(xs.second[size_t(x)]);
+      uint32_t across = xs.share[size_t(x)];
+      row[x] = premultiplied(mix(mix(top[a], top[b], across), mix(bottom[a], bottom[b], across), down));
+    }
+  }
+}
+
 }  // namespace
 
 size_t SpriteBaker::KeyHash::operator()(const Key& k) const noexcept {
@@ -74,13 +126,46 @@ size_t SpriteBaker::SizeKeyHash::operator()(const SizeKey& k) const noexcept {
   return std::hash<const void*>{}(k.art) ^ (size_t(k.width) << 20) ^ (size_t(k.height) << 40) ^ size_t(k.art_height);
 }
 
+size_t SpriteBaker::TileKeyHash::operator()(const TileKey& k) const noexcept {
+  size_t h = std::hash<const void*>{}(k.art);
+  for (int v : {k.art_height, k.width, k.height, k.tx, k.ty}) h = h * 1000003u ^ size_t(v);
+  return h;
+}
+
+const SpriteBaker::Baked* SpriteBaker::resized_tile(const ArtCache::Art& art, int w, int h, int tx, int ty) {
+  if (!cpu_pixels || !art.pixels || w < 1 || h < 1 || tx < 0 || ty < 0 || tx * kTile >= w || ty * kTile >= h)
+    return nullptr;
+  TileKey key{&art, art.height, w, h, tx, ty};
+  auto it = tiles_.find(key);
+  if (it != tiles_.end()) {
+    it->second.used = frame_;
+    return &it->second;
+  }
+  Baked& b = tiles_[key];
+  int x0 = tx * kTile, y0 = ty * kTile;
+  b.width = std::min(kTile, w - x0);
+  b.height = std::min(kTile, h - y0);
+  b.used = frame_;
+  stretch_part(art.pixels, w, h, x0, y0, b.width, b.height, b.premultiplied);
+  ++bakes_;
+  return &b;
+}
+
 const SpriteBaker::Baked* SpriteBaker::resized(const ArtCache::Art& art, int w, int h) {
-  if (w < 1 || h < 1 || !art.texture) return nullptr;
+  if (w < 1 || h < 1 || (!art.texture && !(cpu_pixels && art.pixels))) return nullptr;
   SizeKey key{&art, art.height, w, h};
   auto it = resized_.find(key);
   if (it != resized_.end()) {
     it->second.used = frame_;
     return &it->second;
+  }
+  if (cpu_pixels && art.pixels) {
+    // Made from the pixels kept on the CPU: no render target, no read-back.
+    Baked& b = resized_[key];
+    b = {nullptr, w, h, 0, 0, frame_, {}, {}};
+    stretch_part(art.pixels, w, h, 0, 0, w, h, b.premultiplied);
+    ++bakes_;
+    return &b;
   }
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
@@ -192,6 +277,7 @@ void SpriteBaker::end_frame() {
     if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
     return true;
   });
+  std::erase_if(tiles_, [&](auto& kv) { return frame_ - kv.second.used >= kKeepSpriteFrames; });
 }
 
 }  // namespace eng

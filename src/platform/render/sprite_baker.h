@@ -37,6 +37,11 @@ class SpriteBaker {
   // A large picture resampled to exactly `w` x `h` (backgrounds): redone only
   // when its drawn size changes, so a still camera copies it 1:1.
   const Baked* resized(const ArtCache::Art& art, int w, int h);
+  // With `cpu_pixels`: the `kTile`-square part (column `tx`, row `ty`) of the
+  // picture resampled to `w` x `h`, so a picture far wider than the screen is
+  // made only where it shows, and a panning camera remakes only the new edge.
+  static constexpr int kTile = 256;
+  const Baked* resized_tile(const ArtCache::Art& art, int w, int h, int tx, int ty);
   void end_frame();
   size_t size() const { return baked_.size(); }
   int bakes() const { return bakes_; }
@@ -64,6 +69,15 @@ class SpriteBaker {
   };
   // Tiles of one picture and a panning camera give a few sizes at once.
   std::unordered_map<SizeKey, Baked, SizeKeyHash> resized_;
+  struct TileKey {
+    const ArtCache::Art* art;
+    int art_height, width, height, tx, ty;
+    bool operator==(const TileKey&) const = default;
+  };
+  struct TileKeyHash {
+    size_t operator()(const TileKey& k) const noexcept;
+  };
+  std::unordered_map<TileKey, Baked, TileKeyHash> tiles_;
   uint64_t frame_ = 0;
   int bakes_ = 0;
 };

@@ -81,6 +81,24 @@ void draw_wrapped_direct(RendererImpl& impl, const SpriteBaker::Baked& b, int x,
     }
 }
 
+// A large upright picture from the tiles the screen shows, each resampled once.
+bool draw_tiles(RendererImpl& impl, const ArtCache::Art& art, int x0, int y0, int w, int h, Color tint) {
+  const int t = SpriteBaker::kTile;
+  int first_x = std::max(0, -x0) / t, last_x = std::min(w, impl.width - x0) - 1;
+  int first_y = std::max(0, -y0) / t, last_y = std::min(h, impl.height - y0) - 1;
+  if (last_x < 0 || last_y < 0) return true;  // off screen
+  last_x /= t, last_y /= t;
+  for (int ty = first_y; ty <= last_y; ++ty)
+    for (int tx = first_x; tx <= last_x; ++tx) {
+      const SpriteBaker::Baked* tile = impl.baker->resized_tile(art, w, h, tx, ty);
+      if (!tile) return false;
+      blend_over(impl.direct_frame(), tile->premultiplied.data(), tile->width, tile->width, tile->height, x0 + tx * t,
+                 y0 + ty * t, tint, art.opaque);
+      ++impl.draw_calls;
+    }
+  return true;
+}
+
 }  // namespace
 
 void collect_sprites(World& world, std::vector<Sprite*>& out) {
@@ -158,6 +176,8 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
       // Edges rounded, not sizes: tiles side by side meet without a gap.
       float x0 = std::round(dst.x), y0 = std::round(dst.y);
       SDL_FRect px{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+      if (impl.baker->cpu_pixels && !scrolled && draw_tiles(impl, *art, int(x0), int(y0), int(px.w), int(px.h), s->color))
+        continue;
       if (auto* r = impl.baker->resized(*art, int(px.w), int(px.h))) {
         if (!r->texture) {
           draw_wrapped_direct(impl, *r, int(x0), int(y0), scrolled ? s->texture_offset : Vec2{}, s->color, art->opaque);
