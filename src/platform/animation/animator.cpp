@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/world.h"
 
@@ -8,6 +10,7 @@ namespace eng {
 
 int Animator::add_state(std::string name, Clip clip) {
   states_.push_back({std::move(name), std::move(clip)});
+  compiled_ = false;
   return int(states_.size()) - 1;
 }
 
@@ -20,6 +23,29 @@ int Animator::find_state(std::string_view name) const {
   for (size_t i = 0; i < states_.size(); ++i)
     if (states_[i].name == name) return int(i);
   return -1;
+}
+
+size_t Animator::param_index(std::string_view name) {
+  for (size_t i = 0; i < params_.size(); ++i)
+    if (params_[i].first == name) return i;
+  // A parameter never set reads false, as it does unlisted.
+  params_.emplace_back(std::string(name), false);
+  return params_.size() - 1;
+}
+
+void Animator::compile() {
+  state_names_.clear();
+  for (const State& s : states_) state_names_.push_back(find_state(s.name));
+  compiled_transitions_.clear();
+  for (const AnimTransition& t : transitions_) {
+    CompiledTransition c;
+    c.from = t.from.empty() ? kAnyState : find_state(t.from);
+    if (c.from < 0 && !t.from.empty()) c.from = kNoState;
+    c.to = find_state(t.to);
+    for (const Condition& cond : t.conditions) c.conditions.emplace_back(param_index(cond.parameter), cond.value);
+    compiled_transitions_.push_back(std::move(c));
+  }
+  compiled_ = true;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -54,9 +80,9 @@ bool Animator::finished() const {
   return !c.loop && time_ >= c.length;
 }
 
-bool Animator::conditions_hold(const AnimTransition& t) const {
-  for (const Condition& c : t.conditions)
-    if (GetBool(c.parameter) != c.value) return false;
+bool Animator::conditions_hold(const AnimTransition& t, const CompiledTransition& c) const {
+  for (const auto& [param, value] : c.conditions)
+    if (params_[param].second != value) return false;
   return !t.exit_time || finished();
 }
 
@@ -101,11 +127,6 @@ static float sample(const std::vector<PoseKey>& keys, float t, bool step) {
 
 GameObject* Animator::track_target(size_t i, const PoseTrack& track) {
   if (track.target.empty()) return &object();
-  // The parts a clip moves are found by path once per state, not every frame.
-  if (targets_state_ != current_) {
-    targets_.assign(states_[size_t(current_)].clip.tracks.size(), ObjectHandle{});
-    targets_state_ = current_;
-  }
   GameObject* o = world().get(targets_[i]);
   if (!o) {
     o = object().find_child(track.target);
@@ -114,7 +135,24 @@ GameObject* Animator::track_target(size_t i, const PoseTrack& track) {
   return o;
 }
 
+Quat Animator::turn(size_t i, float degrees) {
+  // Compared bit for bit: -0 and 0 give rotations that differ in sign. A fresh entry
+  // holds 0 degrees and the identity, which is what 0 degrees turns into.
+  auto& [angle, rotation] = turns_[i];
+  if (std::bit_cast<uint32_t>(angle) != std::bit_cast<uint32_t>(degrees)) {
+    angle = degrees;
+    rotation = Quat::from_euler_z(degrees);
+  }
+  return rotation;
+}
+
 void Animator::apply_pose(const Clip& clip, float t) {
+  // The parts a clip moves are found by path once per state, not every frame.
+  if (targets_state_ != current_) {
+    targets_.assign(clip.tracks.size(), ObjectHandle{});
+    turns_.assign(clip.tracks.size(), {});
+    targets_state_ = current_;
+  }
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const PoseTrack& track = clip.tracks[i];
     GameObject* target = track_target(i, track);
@@ -124,7 +162,7 @@ void Animator::apply_pose(const Clip& clip, float t) {
     switch (track.property) {
       case PoseProperty::PositionX: tr.local_position.x = v; break;
       case PoseProperty::PositionY: tr.local_position.y = v; break;
-      case PoseProperty::Rotation: tr.local_rotation = Quat::from_euler_z(v); break;
+      case PoseProperty::Rotation: tr.local_rotation = turn(i, v); break;
       case PoseProperty::ScaleX: tr.local_scale.x = v; break;
       case PoseProperty::ScaleY: tr.local_scale.y = v; break;
       case PoseProperty::Active: target->SetActive(v > 0.5f); break;
@@ -136,18 +174,23 @@ void Animator::advance(float dt) {
   if (states_.empty() || !enabled) return;
   if (current_ < 0) enter(default_);
 
+  if (!compiled_) compile();
   // The highest priority among the transitions that hold; the first added on a tie.
+  int here = state_names_[size_t(current_)];
   const AnimTransition* best = nullptr;
-  for (const AnimTransition& t : transitions_) {
-    bool from_here = t.from.empty() || t.from == states_[size_t(current_)].name;
-    if (!from_here || !conditions_hold(t)) continue;
-    if (t.from.empty() && t.to == states_[size_t(current_)].name) continue;
-    if (!best || t.priority > best->priority) best = &t;
+  int best_to = -1;
+  for (size_t i = 0; i < transitions_.size(); ++i) {
+    const AnimTransition& t = transitions_[i];
+    const CompiledTransition& c = compiled_transitions_[i];
+    bool from_here = c.from == kAnyState || c.from == here;
+    if (!from_here || !conditions_hold(t, c)) continue;
+    if (c.from == kAnyState && c.to == here) continue;
+    if (!best || t.priority > best->priority) {
+      best = &t;
+      best_to = c.to;
+    }
   }
-  if (best) {
-    int s = find_state(best->to);
-    if (s >= 0) enter(s);
-  }
+  if (best && best_to >= 0) enter(best_to);
 
   const State& state = states_[size_t(current_)];
   const Clip& clip = state.clip;

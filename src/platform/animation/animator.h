@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace eng {
 
@@ -79,7 +80,10 @@ class Animator : public Component {
   float speed = 1;
 
   int add_state(std::string name, Clip clip);
-  void add_transition(AnimTransition t) { transitions_.push_back(std::move(t)); }
+  void add_transition(AnimTransition t) {
+    transitions_.push_back(std::move(t));
+    compiled_ = false;
+  }
   // The state entered at first; defaults to the first state added.
   void set_default_state(std::string_view name);
 
@@ -102,21 +106,38 @@ class Animator : public Component {
     std::string name;
     Clip clip;
   };
+  // A transition with its names turned into indices, so a frame compares numbers.
+  struct CompiledTransition {
+    int from;  // a state's first index by name; kAnyState, or kNoState for an unknown name
+    int to;
+    std::vector<std::pair<size_t, bool>> conditions;  // index in params_, value
+  };
+  static constexpr int kAnyState = -1;
+  static constexpr int kNoState = -2;
   int find_state(std::string_view name) const;
-  bool conditions_hold(const AnimTransition& t) const;
+  size_t param_index(std::string_view name);
+  void compile();
+  bool conditions_hold(const AnimTransition& t, const CompiledTransition& c) const;
   void enter(int state);
   void fire_events(const Clip& clip, float from, float to, bool include_end);
   void apply_pose(const Clip& clip, float t);
+  Quat turn(size_t track, float degrees);
   GameObject* track_target(size_t index, const PoseTrack& track);
 
   std::vector<State> states_;
   std::vector<AnimTransition> transitions_;
-  std::vector<std::pair<std::string, bool>> params_;
+  std::vector<std::pair<std::string, bool>> params_;  // only ever appended
+  std::vector<CompiledTransition> compiled_transitions_;
+  std::vector<int> state_names_;  // per state, the first state of its name
+  bool compiled_ = false;         // redone on the first frame after a state or transition is added
   int current_ = -1;
   int default_ = 0;
   float time_ = 0;
   uint64_t entries_ = 0;
   std::vector<ObjectHandle> targets_;  // the current state's track targets
+  // Per rotation track, the last angle turned into a rotation and the rotation it gave:
+  // held poses and one-key tracks skip the sine and cosine.
+  std::vector<std::pair<float, Quat>> turns_;
   int targets_state_ = -1;  // counts state entries, so events notice a change of state
 };
 

@@ -109,4 +109,42 @@ TEST(Animator, TracksPoseParts) {
   EXPECT_FALSE(arm.active_self());
 }
 
+// Transitions added after the first frame count; a condition on a parameter never
+// set reads false; a transition from a state that does not exist never fires.
+TEST(Animator, TransitionsFollowStatesAndParametersAddedLater) {
+  Rig r;
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "idle");
+  r.anim.add_transition({"nowhere", "death", {}, 50, false});
+  r.anim.add_transition({"idle", "attack", {{"charge", true}}, 0, false});
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "idle");
+  r.anim.SetBool("charge", true);
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "attack");
+  r.anim.add_state("rest", Clip{"rest", 1, true, {}, {}});
+  r.anim.add_transition({"attack", "rest", {{"tired", true}}, 5, false});
+  r.anim.SetBool("tired", true);
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "rest");
+}
+
+// A pose holds its angle on every frame, also when something else turned the part
+// between frames, with the exact rotation the angle gives.
+TEST(Animator, HeldAngleIsWrittenEveryFrame) {
+  World w;
+  eng::GameObject& o = w.create("unit");
+  eng::GameObject& leg = w.create("leg", &o);
+  Animator& a = o.add<Animator>();
+  Clip stand{"stand", 1, true, {}, {}};
+  stand.track("leg", eng::PoseProperty::Rotation, {{0, -8}});
+  a.add_state("stand", stand);
+  w.flush_awake();
+  w.frame();
+  EXPECT_EQ(leg.transform().local_rotation, eng::Quat::from_euler_z(-8));
+  leg.transform().local_rotation = eng::Quat::from_euler_z(30);
+  w.frame();
+  EXPECT_EQ(leg.transform().local_rotation, eng::Quat::from_euler_z(-8));
+}
+
 }  // namespace
