@@ -51,17 +51,6 @@ GameObject& World::instantiate(const Template& t, Vec3 position, Quat rotation, 
   return o;
 }
 
-GameObject* World::get(ObjectHandle h) const {
-  GameObject* o = get_unremoved(h);
-  return o && !o->destroyed_ ? o : nullptr;
-}
-
-GameObject* World::get_unremoved(ObjectHandle h) const {
-  if (h.is_null() || h.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[h.index];
-  return s.generation == h.generation ? s.object.get() : nullptr;
-}
-
 void World::destroy(GameObject& object) {
   if (object.destroyed_) return;
   mark_destroyed(object);
@@ -144,8 +133,11 @@ void World::on_active_changed(GameObject& o, bool active) {
 // --- look-ups ---
 
 const std::vector<GameObject*>* World::tag_list(std::string_view tag) const {
-  auto key = reinterpret_cast<uintptr_t>(tag.data());
-  TagHit& hit = tag_hits_[((key >> 3) ^ (key >> 7) ^ tag.size()) % tag_hits_.size()];
+  // Fibonacci hashing of the address: the constants sit close together in memory,
+  // and neighbours must not share a slot.
+  auto key = uint64_t(reinterpret_cast<uintptr_t>(tag.data())) * 0x9E3779B97F4A7C15ull;
+  static_assert(std::tuple_size_v<decltype(tag_hits_)> == 64);
+  TagHit& hit = tag_hits_[key >> 58];
   if (hit.text == tag.data() && hit.entry && hit.entry->first == tag) return &hit.entry->second;
   auto it = tags_.find(tag);
   if (it == tags_.end()) return nullptr;

@@ -33,7 +33,10 @@ class World {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   GameObject& instantiate(const Template& t, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
   // None once the object is destroyed.
-  GameObject* get(ObjectHandle h) const;
+  GameObject* get(ObjectHandle h) const {
+    GameObject* o = get_unremoved(h);
+    return o && !o->destroyed() ? o : nullptr;
+  }
   // The component T on the object, or none once the object is gone (or has no T).
   template <class T>
   T* get(ObjectHandle h) const {
@@ -41,7 +44,11 @@ class World {
     return o ? o->get<T>() : nullptr;
   }
   // Also a destroyed object that is not removed yet (end-of-contact delivery).
-  GameObject* get_unremoved(ObjectHandle h) const;
+  GameObject* get_unremoved(ObjectHandle h) const {
+    if (h.is_null() || h.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.index];
+    return s.generation == h.generation ? s.object.get() : nullptr;
+  }
   // Deactivated at once, removed at the end of the frame, with its children.
   void destroy(GameObject& object);
   void set_persistent(GameObject& object);
@@ -183,7 +190,7 @@ class World {
     const char* text = nullptr;
     const std::pair<const std::string, std::vector<GameObject*>>* entry = nullptr;
   };
-  mutable std::array<TagHit, 16> tag_hits_{};
+  mutable std::array<TagHit, 64> tag_hits_{};
   std::unordered_map<TypeId, std::vector<Component*>> types_;
   std::unordered_map<TypeId, void*> services_;
   struct SceneEntry {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace eng {
@@ -74,8 +75,18 @@ void KvStore::close_db() {
 }
 
 const Value* KvStore::find(std::string_view key) const {
+  KeyHit& hit = key_hits_[(uint64_t(reinterpret_cast<uintptr_t>(key.data())) * 0x9E3779B97F4A7C15ull) >> 58];
+  if (hit.at && hit.at == key.data() && hit.size == key.size() && std::memcmp(hit.key, key.data(), key.size()) == 0)
+    return hit.node ? &hit.node->second.value : nullptr;
   auto it = values_.find(key);
-  return it == values_.end() ? nullptr : &it->second.value;
+  const Map::value_type* node = it == values_.end() ? nullptr : &*it;
+  if (key.size() <= sizeof hit.key) {
+    hit.at = key.data();
+    hit.node = node;
+    hit.size = std::uint8_t(key.size());
+    std::memcpy(hit.key, key.data(), key.size());
+  }
+  return node ? &node->second.value : nullptr;
 }
 
 std::int32_t KvStore::get_int(std::string_view key) const {
@@ -99,7 +110,10 @@ std::string_view KvStore::get_string(std::string_view key) const {
 KvStore::Map::value_type& KvStore::node_for_write(std::string_view key, bool& inserted) {
   auto it = values_.find(key);
   inserted = it == values_.end();
-  if (inserted) it = values_.emplace(std::string(key), Slot{}).first;
+  if (inserted) {
+    it = values_.emplace(std::string(key), Slot{}).first;
+    forget_lookups();
+  }
   return *it;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -158,7 +159,22 @@ class KvStore {
   void close_db();
   static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
 
+  // The game reads the same few keys every frame, mostly from the same constant
+  // strings: remember each text's node (or that it has none) by where the text
+  // lives, and check the text itself on every hit. Nodes are only removed all at
+  // once and only while opening; any new key forgets every remembered miss.
+  struct KeyHit {
+    const char* at = nullptr;  // none: an empty entry
+    const Map::value_type* node = nullptr;  // none: the key is missing
+    std::uint8_t size = 0;
+    char key[47];  // a copy of the text: a missing key has no node to compare with
+  };
+  void forget_lookups() const {
+    for (KeyHit& hit : key_hits_) hit.at = nullptr;
+  }
+
   Map values_;
+  mutable std::array<KeyHit, 64> key_hits_{};
   std::vector<Map::value_type*> dirty_;  // map nodes do not move on rehash
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

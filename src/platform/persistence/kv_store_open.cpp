@@ -167,6 +167,7 @@ struct KvStoreOpener {
     if (a.outcome == Outcome::Failed) {
       s.close_db();
       s.values_.clear();
+      s.forget_lookups();
       a = open_read_only("immutable=1");
       log_unread = a.outcome == Outcome::Ok && store_files::has_content(path() + "-wal");
       if (log_unread)
@@ -337,6 +338,7 @@ struct KvStoreOpener {
       return;
     }
     s.values_.insert_or_assign(std::move(key), KvStore::Slot{std::move(value), false});
+    s.forget_lookups();
   }
 };
 
@@ -419,6 +421,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
       const bool foreign = attempt.outcome == Outcome::NotOurs;
       store->close_db();
       store->values_.clear();
+      store->forget_lookups();
       result.warnings.clear();  // they were about the file now kept aside
       std::string error;
       const fs::path kept = store_files::move_aside(store->db_path_, foreign ? "foreign" : "corrupt", error);
@@ -437,6 +440,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
   if (!play || folder != SaveFault::None) {
     store->close_db();
     store->values_.clear();
+    store->forget_lookups();
     result.warnings.clear();
     KvStoreOpener reader{*store, options, result.warnings};
     attempt = reader.run_read_only();
@@ -448,6 +452,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
       if (attempt.outcome != Outcome::Ok) {
         result.warnings.push_back(attempt.message);
         store->values_.clear();
+        store->forget_lookups();
         attempt = {};
       }
     }

@@ -104,6 +104,32 @@ TEST_F(KvStoreTest, ReadWithAnotherKindGivesThatKindsDefault) {
   EXPECT_EQ(eng::kind_of(*r.store->find("n")), eng::ValueKind::Float);
 }
 
+// Reads remember where a key's text lives: a key written after a read that missed
+// it, a buffer reused for another key, and a long key all read what the store holds.
+TEST(KvStoreReads, RememberedReadsFollowTheStore) {
+  auto s = KvStore::in_memory();
+  constexpr std::string_view kCoins = "coins";
+  EXPECT_EQ(s->get_int(kCoins), 0);
+  s->set_int("coins", 7);
+  EXPECT_EQ(s->get_int(kCoins), 7);
+  s->set_int("coins", 9);
+  EXPECT_EQ(s->get_int(kCoins), 9);
+
+  char buffer[] = "gems";
+  s->set_int("gems", 2);
+  s->set_int("gemz", 5);
+  EXPECT_EQ(s->get_int(buffer), 2);
+  buffer[3] = 'z';
+  EXPECT_EQ(s->get_int(buffer), 5);
+  buffer[3] = 'x';
+  EXPECT_EQ(s->find(buffer), nullptr);
+
+  const std::string long_key(80, 'k');
+  EXPECT_EQ(s->find(long_key), nullptr);
+  s->set_string(long_key, "v");
+  EXPECT_EQ(s->get_string(long_key), "v");
+}
+
 TEST(KvStoreDirty, OnlyRealChangesAreDirty) {
   auto s = KvStore::in_memory();
   s->set_int("i", 3);
