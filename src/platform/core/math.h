@@ -33,12 +33,20 @@ constexpr Vec3 scale_each(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * 
 
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
+  // Most things in the game are never turned: their zero angles skip the sine, cosine
+  // and arc tangent, with the very values (signs of zero included) those would give.
   static Quat from_euler_z(float degrees) {
     float h = degrees * 3.14159265358979f / 360.0f;
+    if (h == 0) return {0, 0, h, 1};
     return {0, 0, std::sin(h), std::cos(h)};
   }
   // Rotation about z in degrees (the only rotation a side-view game uses).
-  float euler_z() const { return std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (y * y + z * z)) * 180.0f / 3.14159265358979f; }
+  float euler_z() const {
+    float across = 2.0f * (w * z + x * y);
+    float along = 1.0f - 2.0f * (y * y + z * z);
+    if (across == 0 && along > 0) return across * 180.0f / 3.14159265358979f;
+    return std::atan2(across, along) * 180.0f / 3.14159265358979f;
+  }
   Quat operator*(const Quat& q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
             w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};

@@ -41,12 +41,6 @@ Transform::Pose Transform::world_pose() const {
           up.rotation * (mirrored ? local_rotation.inverse() : local_rotation), scale_each(up.scale, local_scale)};
 }
 
-Vec3 Transform::position() const {
-  const GameObject* p = owner_->parent();
-  if (!p) return local_position;
-  return p->transform().transform_point(local_position);
-}
-
 void Transform::set_position(Vec3 world) {
   const GameObject* p = owner_->parent();
   local_position = p ? p->transform().inverse_transform_point(world) : world;
@@ -83,6 +77,7 @@ Vec3 Transform::lossy_scale() const {
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {
+  if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
   Pose me = world_pose();
   return me.position + me.rotation.rotate(scale_each(me.scale, local));
 }

@@ -20,7 +20,7 @@ class Transform {
   Quat local_rotation;
   Vec3 local_scale{1, 1, 1};
 
-  Vec3 position() const;
+  Vec3 position() const;  // inline below
   void set_position(Vec3 world);
   Quat rotation() const;
   void set_rotation(Quat world);
@@ -165,5 +165,10 @@ class GameObject {
   };
   mutable std::vector<Kind> kinds_;
 };
+
+inline Vec3 Transform::position() const {
+  const GameObject* p = owner_->parent();
+  return p ? p->transform().transform_point(local_position) : local_position;
+}
 
 }  // namespace eng
