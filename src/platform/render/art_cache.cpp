@@ -40,17 +40,15 @@ SDL_Surface* read_raster(const std::filesystem::path& file, int height) {
   return s;
 }
 
-bool write_raster(SDL_Surface* surface, const std::filesystem::path& file) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
+// `argb` is ARGB8888.
+bool write_raster(const SDL_Surface* argb, const std::filesystem::path& file) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   bool ok = f != nullptr;
   uint32_t header[3] = {kRasterMagic, uint32_t(argb->w), uint32_t(argb->h)};
   ok = ok && std::fwrite(header, sizeof header, 1, f) == 1;
   for (int y = 0; ok && y < argb->h; ++y)
-    ok = std::fwrite(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, 4, size_t(argb->w), f) == size_t(argb->w);
+    ok = std::fwrite(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, 4, size_t(argb->w), f) == size_t(argb->w);
   if (f) ok = std::fclose(f) == 0 && ok;
-  SDL_FreeSurface(argb);
   return ok;
 }
 
@@ -118,6 +116,7 @@ ArtCache::Entry& ArtCache::entry(std::string_view path) {
     } else {
       e.natural = *size;
       e.hash = fnv1a(e.bytes);
+      e.flat = svg_is_flat(e.bytes);
     }
   }
   return e;
@@ -125,17 +124,38 @@ ArtCache::Entry& ArtCache::entry(std::string_view path) {
 
 Vec2 ArtCache::natural_size(std::string_view path) { return entry(path).natural; }
 
-const ArtCache::Art* ArtCache::get(std::string_view path, float w, float h) {
+ArtCache::Entry* ArtCache::raster(std::string_view path, float w, float h) {
   Entry& e = entry(path);
   if (e.missing) return nullptr;
   float aspect = e.natural.x / e.natural.y;
-  float need = std::max(h, w / aspect);
+  float need = e.flat ? 0.0f : std::max(h, w / aspect);
   int height = quantise(need);
   int cap = int(float(max_side_) / std::max(1.0f, aspect));
   if (height > cap) height = std::max(1, cap);
-  if (e.art.texture && e.art.height >= height) return &e.art;
-  if (!build(e, path, height) && !e.art.texture) return nullptr;
-  return &e.art;
+  if (e.art.height >= height && (e.art.texture || e.art.pixels)) return &e;
+  if (!build(e, path, height) && !e.art.texture && !e.art.pixels) return nullptr;
+  return &e;
+}
+
+const ArtCache::Art* ArtCache::get(std::string_view path, float w, float h) {
+  Entry* e = raster(path, w, h);
+  if (!e || (!e->art.texture && !make_texture(e->art))) return nullptr;
+  return &e->art;
+}
+
+const ArtCache::Art* ArtCache::get_pixels(std::string_view path, float w, float h) {
+  if (!keep_pixels) return get(path, w, h);
+  Entry* e = raster(path, w, h);
+  return e && e->art.pixels ? &e->art : nullptr;
+}
+
+bool ArtCache::make_texture(Art& art) {
+  if (!art.pixels) return false;
+  art.texture = SDL_CreateTextureFromSurface(renderer_, art.pixels);
+  if (!art.texture) return false;
+  SDL_SetTextureBlendMode(art.texture, art.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(art.texture, SDL_ScaleModeLinear);
+  return true;
 }
 
 bool ArtCache::build(Entry& e, std::string_view path, int height) {
@@ -148,6 +168,7 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
     surface = read_raster(file, height);
     if (surface) ++disk_loads_;
   }
+  bool fresh = false;
   if (!surface) {
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
     surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, height) : nullptr;
@@ -157,20 +178,23 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
       return false;
     }
     ++rasterisations_;
-    if (!file.empty()) {
-      // Written aside and renamed, so a second game never reads half a file.
-      std::filesystem::path tmp = file;
-      tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(SDL_GetTicks64());
-      std::error_code ec;
-      if (write_raster(surface, tmp)) std::filesystem::rename(tmp, file, ec);
-      if (ec) std::filesystem::remove(tmp, ec);
-    }
+    fresh = true;
   }
   // The target's own format: SDL's software blits are twice as fast without a conversion.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (!argb) return false;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  SDL_Surface* argb = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return false;
+  }
+  if (fresh && !file.empty()) {
+    // Written aside and renamed, so a second game never reads half a file.
+    std::filesystem::path tmp = file;
+    tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(SDL_GetTicks64());
+    std::error_code ec;
+    if (write_raster(argb, tmp)) std::filesystem::rename(tmp, file, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
+  }
   int tw = argb->w, th = argb->h;
   // Opaque inside its outermost ring of pixels (which the rasteriser smooths):
   // a full-screen background is then copied without blending.
@@ -183,19 +207,20 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
         break;
       }
   }
+  Art made{nullptr, tw, th, argb, opaque};
+  // Kept pixels make their texture when something first draws one.
+  bool ok = keep_pixels || make_texture(made);
   if (!keep_pixels) {
     SDL_FreeSurface(argb);
-    argb = nullptr;
+    made.pixels = nullptr;
   }
-  if (!texture) {
-    if (argb) SDL_FreeSurface(argb);
+  if (!ok) {
+    if (made.pixels) SDL_FreeSurface(made.pixels);
     return false;
   }
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   if (e.art.texture) SDL_DestroyTexture(e.art.texture);
   if (e.art.pixels) SDL_FreeSurface(e.art.pixels);
-  e.art = {texture, tw, th, argb, opaque};
+  e.art = made;
   return true;
 }
 

@@ -40,6 +40,9 @@ class ArtCache {
   Vec2 natural_size(std::string_view path);
   // A texture for drawing the art at `w` x `h` pixels; null when it is missing.
   const Art* get(std::string_view path, float w, float h);
+  // The same with `keep_pixels`, but only its CPU copy is sure to be there: art
+  // drawn from pixels alone never costs a texture as well.
+  const Art* get_pixels(std::string_view path, float w, float h);
   // Forgets the textures (the next scene rasterises again at its own sizes).
   void clear_textures();
 
@@ -55,10 +58,13 @@ class ArtCache {
     std::string bytes;
     uint64_t hash = 0;
     Vec2 natural;
+    bool flat = false;  // one colour: the smallest raster serves any size
     Art art;
   };
   Entry& entry(std::string_view path);
   bool build(Entry& e, std::string_view path, int height);
+  Entry* raster(std::string_view path, float w, float h);
+  bool make_texture(Art& art);
 
   SDL_Renderer* renderer_;
   std::filesystem::path art_dir_;

@@ -145,7 +145,9 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
       impl.mix(s->transform().rotation().euler_z()), impl.mix(s->color), impl.mix(s->texture_offset);
       continue;
     }
-    const ArtCache::Art* art = impl.art->get(s->art, w, h);
+    // Parts and backgrounds blended from CPU pixels need no texture.
+    const ArtCache::Art* art = impl.baker && impl.baker->cpu_pixels ? impl.art->get_pixels(s->art, w, h)
+                                                                     : impl.art->get(s->art, w, h);
     if (!art) continue;
     float cx = (flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
     float cy = (flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
@@ -192,6 +194,7 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
         continue;
       }
     }
+    if (!art->texture && !(art = impl.art->get(s->art, w, h))) continue;
     impl.tint(art->texture, s->color);
     // An opaque picture is copied without blending, unless it is faded.
     if (art->opaque) SDL_SetTextureBlendMode(art->texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -93,3 +93,32 @@ TEST(RenderSvgSize, ReadsTheRootSizeOrItsViewBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderSvgSize, OnlyOnePlainRectangleOverTheCanvasIsFlat) {
+  const std::string head = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)svg";
+  struct Case {
+    std::string body;
+    bool flat;
+  } cases[] = {
+      {R"svg(<!-- dirt --><rect width="64" height="64" fill="#8A6238"/>)svg", true},
+      {R"svg(<rect x="0" y="0" width="100%" height="100%" fill="#8A6238"/>)svg", true},
+      {R"svg(<rect width="64" height="32" fill="#8A6238"/>)svg", false},
+      {R"svg(<rect x="1" width="64" height="64" fill="#8A6238"/>)svg", false},
+      {R"svg(<rect width="64" height="64" fill="url(#sky)"/>)svg", false},
+      {R"svg(<rect width="64" height="64" rx="4" fill="#8A6238"/>)svg", false},
+      {R"svg(<rect width="64" height="64" fill="#8A6238" stroke="#000"/>)svg", false},
+      {R"svg(<rect width="64" height="64" fill="#8A6238"/><circle r="3" fill="#000"/>)svg", false},
+      {R"svg(<rect width="64" height="64" fill="#8A6238"/><rect width="64" height="64" fill="#000"/>)svg", false},
+      {R"svg(<g><rect width="64" height="64" fill="#8A6238"/></g>)svg", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    EXPECT_EQ(eng::svg_is_flat(head + c.body + "</svg>"), c.flat);
+  }
+  EXPECT_FALSE(eng::svg_is_flat(R"svg(<svg width="64" height="64" viewBox="8 0 64 64"><rect width="64" height="64" fill="#fff"/></svg>)svg"));
+}
+
+}  // namespace
