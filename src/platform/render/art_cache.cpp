@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,12 +21,14 @@ namespace {
 // them back with one copy, where a PNG would cost a full inflate.
 constexpr uint32_t kRasterMagic = 0x41524C53;  // "SLRA"
 
+// The file's name holds the height asked for; the rasteriser, keeping the
+// aspect, may have rounded it by a pixel, so the header's own size is taken.
 SDL_Surface* read_raster(const std::filesystem::path& file, int height) {
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return nullptr;
   uint32_t header[3] = {0, 0, 0};
   SDL_Surface* s = nullptr;
-  if (std::fread(header, sizeof header, 1, f) == 1 && header[0] == kRasterMagic && int(header[2]) == height &&
+  if (std::fread(header, sizeof header, 1, f) == 1 && header[0] == kRasterMagic && std::abs(int(header[2]) - height) <= 2 &&
       header[1] > 0 && header[1] <= 16384 && header[2] <= 16384) {
     s = SDL_CreateRGBSurfaceWithFormat(0, int(header[1]), int(header[2]), 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s != nullptr;

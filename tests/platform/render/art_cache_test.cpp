@@ -52,6 +52,23 @@ TEST(RenderArtCache, RasterisesOnlyWhenDrawnLargerAndReusesTheDiskCache) {
   EXPECT_EQ(second.disk_loads(), 2);
 }
 
+// The rasteriser keeps the aspect and may round the height it was asked for by
+// a pixel: the raster on disk is found all the same.
+TEST(RenderArtCache, RastersOfRoundedHeightsAreFoundOnDisk) {
+  TempDir dir;
+  const fs::path disk = dir.path() / "art";
+  const float widths[] = {1280, 1366, 1600, 1920, 2560};
+  {
+    SoftwareTarget t;
+    eng::ArtCache cache(t.renderer, kArt, disk);
+    for (float w : widths) ASSERT_TRUE(cache.get("background/map.svg", w, 0));
+  }
+  SoftwareTarget t;
+  eng::ArtCache again(t.renderer, kArt, disk);
+  for (float w : widths) ASSERT_TRUE(again.get("background/map.svg", w, 0));
+  EXPECT_EQ(again.rasterisations(), 0);
+}
+
 TEST(RenderArtCache, MissingArtDrawsNothingAndLongSidesAreCapped) {
   SoftwareTarget t;
   eng::ArtCache cache(t.renderer, kArt, {}, 1024);
