@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/clip_library.h"
+#include "platform/audio/synth.h"
 #include "platform/core/string_hash.h"
 
 namespace eng {
@@ -19,7 +20,11 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kMusicChannels = 4;  // reserved: effects never push the music out
-constexpr int kFrequency = 44100;
+// The clips' own rate and layout: where the device takes them, they play from
+// the library's samples as they are, and SDL converts for a device that does not.
+constexpr int kFrequency = synth::kRate;
+constexpr int kDeviceChannels = 1;
+constexpr int kBufferFrames = 512;  // about 23 ms, as 1024 frames at 44.1 kHz
 constexpr uint64_t kLatestEffectMs = 250;
 
 // A RIFF/WAVE image of a clip, so the mixer converts it to the device's format
@@ -104,7 +109,7 @@ struct MixerAudio::Impl {
   bool try_open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem = true;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem = false;
     return false;
@@ -137,6 +142,10 @@ struct MixerAudio::Impl {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     if (!clip) {
+    } else if (format == AUDIO_S16SYS && rate == clip->sample_rate && channels == 1) {
+      // The library keeps its clips as long as the mixer lives.
+      auto* samples = const_cast<int16_t*>(clip->samples.data());
+      sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples), Uint32(clip->samples.size() * 2));
     } else if (format == AUDIO_S16SYS && rate > 0 && channels > 0) {
       sound.pcm = device_samples(*clip, rate, channels);
       sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()), Uint32(sound.pcm.size() * 2));
