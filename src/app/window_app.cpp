@@ -46,8 +46,10 @@ void note_first_frame(const eng::Renderer& renderer, bool& noted) {
 void print_stats(const eng::Renderer& renderer, long frames, double wall, double cpu) {
   long shown = renderer.frames_presented();
   std::fprintf(stderr,
-               "siegeline: %ld frames run, %ld presented in %.1f s (%.1f a second); %.2f s of CPU (%.1f %% of a core)\n",
-               frames, shown, wall, wall > 0 ? double(shown) / wall : 0.0, cpu, wall > 0 ? 100.0 * cpu / wall : 0.0);
+               "siegeline: %ld frames run, %ld presented in %.1f s (%.1f a second); %.2f s of CPU (%.1f %% of a core); "
+               "%ld presented in part\n",
+               frames, shown, wall, wall > 0 ? double(shown) / wall : 0.0, cpu, wall > 0 ? 100.0 * cpu / wall : 0.0,
+               renderer.partial_frames());
 }
 
 }  // namespace
@@ -115,6 +117,8 @@ int RunWindow(GameSession& session, const AppOptions& options) {
       ++frames;
       note_first_frame(*renderer, first_noted);
       if (world.input().quit || world.quit_requested()) break;
+      if (options.seconds >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(options.seconds))
+        break;
       bool focus = input.has_focus();
       audio.set_quiet(!focus);
       bool paused = world.time_scale() == 0;

@@ -101,9 +101,13 @@ void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out
 }
 
 void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int h, int x, int y, Color tint,
-                bool opaque, const uint16_t* spans) {
+                bool opaque, const uint16_t* spans, const SDL_Rect* clip) {
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(frame->w, x + w), y1 = std::min(frame->h, y + h);
+  if (clip) {
+    x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
+  }
   if (x0 >= x1 || y0 >= y1 || tint.a == 0) return;
   Tint t(tint);
   bool copy = opaque && t.plain;

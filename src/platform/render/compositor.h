@@ -5,6 +5,7 @@
 #include "platform/render/render_types.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng {
 
@@ -12,9 +13,10 @@ namespace eng {
 // clipped to the frame, tinted by `tint` (colour and alpha). Much faster than a
 // software-renderer blit for the many small parts of a battle.
 // `stride` is the source's row length in pixels; `opaque` sources are copied.
-// `spans`, when given, holds each row's first and past-last visible pixel.
+// `spans`, when given, holds each row's first and past-last visible pixel;
+// `clip`, when given, bounds what is written (else the frame does).
 void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int h, int x, int y, Color tint,
-                bool opaque = false, const uint16_t* spans = nullptr);
+                bool opaque = false, const uint16_t* spans = nullptr, const SDL_Rect* clip = nullptr);
 
 // Each row's first and past-last pixel that is not fully transparent.
 void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out);

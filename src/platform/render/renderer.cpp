@@ -29,13 +29,13 @@ int mark_stale(void* data, SDL_Event* e) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED:
-        m->stale = true;
+        m->damage.forget();
         break;
       default:
         break;
     }
   } else if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
-    m->stale = true;
+    m->damage.forget();
   }
   return 0;
 }
@@ -47,6 +47,7 @@ Renderer::Renderer() : impl_(std::make_unique<RendererImpl>()) {}
 Renderer::~Renderer() {
   // Textures belong to the SDL renderer: free them first.
   impl_->baker.reset();
+  impl_->stretch.reset();
   impl_->art.reset();
   impl_->text.reset();
   if (impl_->window) SDL_DelEventWatch(mark_stale, impl_.get());
@@ -135,6 +136,7 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.max_texture_width > 0)
     max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
+  m.software = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", options.cache_dir, max_side);
   m.text = std::make_unique<TextCache>(m.renderer, options.asset_dir / "fonts");
   if (options.prebake && SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -144,6 +146,7 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
     SDL_Surface* frame = m.target ? m.target : SDL_GetWindowSurface(m.window);
     uint32_t f = frame ? frame->format->format : 0;
     m.baker->cpu_pixels = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+    if (m.baker->cpu_pixels) m.stretch = std::make_unique<StretchCache>(m.renderer);
   }
   SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
   return true;
@@ -186,37 +189,69 @@ void Renderer::sync_viewport(World& world) {
 bool Renderer::render_if_changed(World& world) {
   RendererImpl& m = *impl_;
   m.dry = true;
-  m.fingerprint = 0xCBF29CE484222325ull;
-  render(world);
+  draw_frame(world);
   m.dry = false;
-  if (!m.stale && m.fingerprint == m.on_screen) return false;
-  uint64_t print = m.fingerprint;
-  render(world);
+  DamageTracker::Change change = m.damage.compare();
+  if (change == DamageTracker::Change::None) {
+    m.damage.shown();
+    return false;
+  }
+  // Only SDL's software renderer keeps the last frame's pixels to draw over.
+  if (change == DamageTracker::Change::Some && m.software) {
+    int builds = m.art->rasterisations() + m.art->disk_loads();
+    m.clips.clear();
+    for (const PixelRect& r : m.damage.rects()) m.clips.push_back({r.x, r.y, r.w, r.h});
+    m.inexact = false;
+    draw_frame(world);
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    // A picture rasterised afresh changes what unchanged items would draw too.
+    bool exact = !m.inexact && builds == m.art->rasterisations() + m.art->disk_loads();
+    if (exact) {
+      present_damage();
+      m.clips.clear();
+      m.damage.shown();
+      ++m.partial_frames;
+      return true;
+    }
+    m.clips.clear();
+  }
+  draw_frame(world);
   present();
-  m.on_screen = print;
-  m.stale = false;
+  m.damage.shown();
   return true;
 }
 
 long Renderer::frames_presented() const { return impl_->presented; }
+long Renderer::partial_frames() const { return impl_->partial_frames; }
 
 void Renderer::render(World& world) {
+  impl_->clips.clear();
+  draw_frame(world);
+}
+
+void Renderer::draw_frame(World& world) {
   RendererImpl& m = *impl_;
   sync_viewport(world);
   Camera* camera = main_camera(world);
   Color bg = camera ? camera->background : Color::rgb(0x1E1A24);
   if (m.dry) {
-    m.mix(m.width), m.mix(m.height), m.mix(bg);
-    if (camera) draw_sprites(world, m, *camera);
-    Painter painter(m);
-    ui::draw_ui(world, painter);
-    if (const NoticeBoard* notices = world.service<NoticeBoard>()) m.mix(notices->text());
-    return;
+    m.fingerprint = 0xCBF29CE484222325ull;
+    m.mix(bg);
+    m.damage.begin(m.width, m.height, m.fingerprint);
+  } else {
+    m.sprites_drawn = m.draw_calls = 0;
+    if (m.clips.empty()) {
+      SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
+      SDL_RenderClear(m.renderer);
+      m.queued = true;
+    } else {
+      // The clear ignores clipping: each damaged rectangle is cleared alone.
+      SDL_Surface* frame = m.direct_frame();
+      SDL_SetClipRect(frame, nullptr);
+      uint32_t colour = SDL_MapRGBA(frame->format, bg.r, bg.g, bg.b, 255);
+      SDL_FillRects(frame, m.clips.data(), int(m.clips.size()), colour);
+    }
   }
-  m.sprites_drawn = m.draw_calls = 0;
-  SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(m.renderer);
-  m.queued = true;
   if (camera) draw_sprites(world, m, *camera);
   Painter painter(m);
   ui::draw_ui(world, painter);
@@ -226,8 +261,18 @@ void Renderer::render(World& world) {
     painter.fill(strip, Color::rgb(0x1E1A24, 220));
     painter.text(notices->text(), strip, int(30 * s), true, Color::rgb(0xFFFFFF));
   }
+  if (m.dry) return;
   m.text->end_frame();
   if (m.baker) m.baker->end_frame();
+  if (m.stretch) m.stretch->end_frame();
+}
+
+void Renderer::present_damage() {
+  RendererImpl& m = *impl_;
+  if (!m.window) return;
+  SDL_RenderFlush(m.renderer);
+  SDL_UpdateWindowSurfaceRects(m.window, m.clips.data(), int(m.clips.size()));
+  ++m.presented;
 }
 
 void Renderer::present() {

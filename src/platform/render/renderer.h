@@ -47,9 +47,12 @@ class Renderer {
   void render(World& world);
   void present();
   // The window's frame: drawn and presented only when it would differ from the
-  // one on screen (or the window lost its pixels). True when it presented.
+  // one on screen (or the window lost its pixels), and on a software renderer
+  // only where it differs. True when it presented.
   bool render_if_changed(World& world);
   long frames_presented() const;
+  // Of those, the ones drawn and presented only in part.
+  long partial_frames() const;
   // Writes what was drawn last (read back before presenting) as a PNG.
   bool save_png(const std::string& path);
 
@@ -79,6 +82,9 @@ class Renderer {
 
  private:
   Renderer();
+  // Draws, or in a dry pass lists, the frame (inside the damage, when there is some).
+  void draw_frame(World& world);
+  void present_damage();
   bool init_caches(const RendererOptions& options, std::string& error);
   std::unique_ptr<RendererImpl> impl_;
 };

@@ -2,17 +2,32 @@
 // Inside the render module only: the SDL objects behind a Renderer.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/art_cache.h"
+#include "platform/render/damage_tracker.h"
 #include "platform/render/sprite_baker.h"
+#include "platform/render/stretch_cache.h"
 #include "platform/render/text_cache.h"
 
 namespace eng {
+
+// The whole pixels a float rectangle may touch, `margin` pixels wider all round
+// (filtering and rounding reach a little past the exact edge).
+inline PixelRect pixel_bounds(float x, float y, float w, float h, int margin) {
+  // Far outside any frame is kept far outside, without overflowing an int.
+  auto px = [](float v) { return !(v > -1.0e8f) ? -100000000 : !(v < 1.0e8f) ? 100000000 : int(v); };
+  int x0 = px(std::floor(std::min(x, x + w))) - margin, y0 = px(std::floor(std::min(y, y + h))) - margin;
+  int x1 = px(std::ceil(std::max(x, x + w))) + margin, y1 = px(std::ceil(std::max(y, y + h))) + margin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 struct RendererImpl {
   SDL_Window* window = nullptr;
@@ -21,7 +36,9 @@ struct RendererImpl {
   std::unique_ptr<ArtCache> art;
   std::unique_ptr<TextCache> text;
   std::unique_ptr<SpriteBaker> baker;  // software renderers only
+  std::unique_ptr<StretchCache> stretch;  // with a frame of 32-bit pixels to blend into
   bool vsync = false;
+  bool software = false;  // SDL's software renderer: the frame keeps its pixels between presents
   std::string choice;  // why this renderer was taken, for the start-up line
   bool fullscreen = false;
   int windowed_width = 0, windowed_height = 0;  // kept while full screen
@@ -29,13 +46,15 @@ struct RendererImpl {
   int sprites_drawn = 0;
   int draw_calls = 0;
 
-  // A dry pass only sums up what the frame would draw: when the sum matches
-  // the frame on screen, nothing is drawn or presented.
+  // A dry pass only lists what the frame would draw, each item as a key of
+  // everything that decides its pixels and the pixels it may touch; compared
+  // with the frame on screen, that gives what has to be drawn again.
   bool dry = false;
-  uint64_t fingerprint = 0;
-  uint64_t on_screen = 0;  // the fingerprint of the frame presented last
-  bool stale = true;       // the window lost its pixels (shown, exposed, resized)
+  uint64_t fingerprint = 0;  // the key of the item being listed
+  DamageTracker damage;
   long presented = 0;
+  long partial_frames = 0;  // of those presented, how many only in part
+
   template <class T>
   void mix(const T& value) {
     unsigned char bytes[sizeof(T)];
@@ -47,6 +66,44 @@ struct RendererImpl {
   void mix(std::string_view text) {
     mix(text.size());
     for (char c : text) fingerprint = (fingerprint ^ uint8_t(c)) * 0x100000001B3ull;
+  }
+  // Lists one item in a dry pass: its kind, the values that decide its pixels.
+  template <class... T>
+  void list(PixelRect bounds, bool whole, const T&... values) {
+    fingerprint = 0xCBF29CE484222325ull;
+    (mix(values), ...);
+    damage.add(fingerprint, bounds, whole);
+  }
+
+  // A partial frame draws only inside these (disjoint) rectangles; empty: all of it.
+  std::vector<SDL_Rect> clips;
+  // A draw whose pixels depend on its clip was cut by one: the frame is redone whole.
+  bool inexact = false;
+  // Draws an item once per damaged rectangle it meets, clipped to it; `draw`
+  // gets the clip (null: the whole frame). A `whole` item lies inside the
+  // damage entire and is drawn once, unclipped, as a full frame would.
+  template <class Draw>
+  void each_clip(PixelRect bounds, bool whole, Draw&& draw) {
+    if (clips.empty()) return draw(static_cast<const SDL_Rect*>(nullptr));
+    bool met = false;
+    for (const SDL_Rect& c : clips) {
+      if (!bounds.overlaps({c.x, c.y, c.w, c.h})) continue;
+      if (whole) {
+        met = true;
+        break;
+      }
+      SDL_RenderSetClipRect(renderer, &c);
+      draw(&c);
+    }
+    if (whole && met) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      draw(static_cast<const SDL_Rect*>(nullptr));
+    }
+  }
+  // For a draw through a clip-dependent path that was listed as clip-free.
+  void note_clipped(PixelRect bounds, const SDL_Rect* clip) {
+    if (clip && !PixelRect{clip->x, clip->y, clip->w, clip->h}.contains(bounds.intersect({0, 0, width, height})))
+      inexact = true;
   }
 
   void tint(SDL_Texture* t, Color c) {

@@ -66,7 +66,7 @@ void draw_wrapped(RendererImpl& impl, const ArtCache::Art& art, const SDL_FRect&
 
 // The same, blended straight into an offscreen frame from exact-size pixels.
 void draw_wrapped_direct(RendererImpl& impl, const SpriteBaker::Baked& b, int x, int y, Vec2 offset, Color tint,
-                         bool opaque) {
+                         bool opaque, const SDL_Rect* clip) {
   int sx[2][2], sy[2][2];
   float dx[2][2], dy[2][2];
   int nx = wrap_spans(offset.x, b.width, float(x), float(b.width), sx, dx);
@@ -76,12 +76,13 @@ void draw_wrapped_direct(RendererImpl& impl, const SpriteBaker::Baked& b, int x,
     for (int i = 0; i < nx; ++i) {
       const uint32_t* src = b.premultiplied.data() + size_t(sy[j][0]) * size_t(b.width) + size_t(sx[i][0]);
       blend_over(frame, src, b.width, sx[i][1], sy[j][1], int(std::lround(dx[i][0])), int(std::lround(dy[j][0])), tint,
-                 opaque);
+                 opaque, nullptr, clip);
       ++impl.draw_calls;
     }
 }
 
-// A large upright picture from the tiles the screen shows, each resampled once.
+// A large upright picture from the tiles the screen shows, each resampled once
+// (and kept in use), each blended inside the damage it meets.
 bool draw_tiles(RendererImpl& impl, const ArtCache::Art& art, int x0, int y0, int w, int h, Color tint) {
   const int t = SpriteBaker::kTile;
   int first_x = std::max(0, -x0) / t, last_x = std::min(w, impl.width - x0) - 1;
@@ -92,9 +93,12 @@ bool draw_tiles(RendererImpl& impl, const ArtCache::Art& art, int x0, int y0, in
     for (int tx = first_x; tx <= last_x; ++tx) {
       const SpriteBaker::Baked* tile = impl.baker->resized_tile(art, w, h, tx, ty);
       if (!tile) return false;
-      blend_over(impl.direct_frame(), tile->premultiplied.data(), tile->width, tile->width, tile->height, x0 + tx * t,
-                 y0 + ty * t, tint, art.opaque);
-      ++impl.draw_calls;
+      int x = x0 + tx * t, y = y0 + ty * t;
+      impl.each_clip({x, y, tile->width, tile->height}, false, [&](const SDL_Rect* clip) {
+        blend_over(impl.direct_frame(), tile->premultiplied.data(), tile->width, tile->width, tile->height, x, y, tint,
+                   art.opaque, nullptr, clip);
+        ++impl.draw_calls;
+      });
     }
   return true;
 }
@@ -119,6 +123,32 @@ void collect_sprites(World& world, std::vector<Sprite*>& out) {
   for (const Keyed& k : keyed) out.push_back(k.sprite);
 }
 
+namespace {
+
+// Where a sprite's pixels come from; the last two go through SDL's own scaling,
+// whose pixels depend on how a clip cuts them.
+enum class SpritePath { Baked, Resized, Stretched, Turned };
+
+// The pixels a turned rectangle may cover: pivot `c` inside `w` x `h` at `at`.
+PixelRect turned_bounds(Vec2 at, float w, float h, float cx, float cy, float angle) {
+  float rad = angle * 3.14159265f / 180.0f;
+  float c = std::cos(rad), s = std::sin(rad);
+  float minx = 0, miny = 0, maxx = 0, maxy = 0;
+  bool first = true;
+  for (float x : {-cx, w - cx})
+    for (float y : {-cy, h - cy}) {
+      float rx = c * x - s * y, ry = s * x + c * y;
+      minx = first ? rx : std::min(minx, rx), maxx = first ? rx : std::max(maxx, rx);
+      miny = first ? ry : std::min(miny, ry), maxy = first ? ry : std::max(maxy, ry);
+      first = false;
+    }
+  // Baked parts are drawn at quantised sizes (2 %) and angles (2 degrees), a ring wider.
+  int margin = 2 + int(0.04f * (w + h));
+  return pixel_bounds(at.x + minx, at.y + miny, maxx - minx, maxy - miny, margin);
+}
+
+}  // namespace
+
 void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
   thread_local std::vector<Sprite*> order;
   collect_sprites(world, order);
@@ -140,75 +170,99 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
     if (at.x + reach < 0 || at.x - reach > float(vp.width) || at.y + reach < 0 || at.y - reach > float(vp.height))
       continue;
     bool flip_x = scale.x < 0, flip_y = scale.y < 0;
+    float cx = (flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
+    float cy = (flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
+    SDL_FRect dst{at.x - cx, at.y - cy, w, h};
+    // Counter-clockwise in the world is clockwise on a y-down screen.
+    float angle = -s->transform().rotation().euler_z();
+    bool scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
+    bool straight = std::fabs(angle) < 0.01f && !flip_x && !flip_y;
+    SpritePath path = impl.baker && !scrolled && std::max(w, h) <= kBakeLimit && w >= 1 && h >= 1 ? SpritePath::Baked
+                      : impl.baker && straight                                                   ? SpritePath::Resized
+                      : straight                                                                 ? SpritePath::Stretched
+                                                                                                 : SpritePath::Turned;
+    // Large and upright: resampled once to its drawn size, then copied 1:1.
+    // Edges rounded, not sizes: tiles side by side meet without a gap.
+    float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    SDL_FRect px{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    PixelRect bounds = path == SpritePath::Resized    ? pixel_bounds(px.x, px.y, px.w, px.h, 1)
+                       : path == SpritePath::Baked || path == SpritePath::Turned ? turned_bounds(at, w, h, cx, cy, angle)
+                                                                      : pixel_bounds(dst.x, dst.y, dst.w, dst.h, 2);
+    bool whole = path == SpritePath::Stretched || path == SpritePath::Turned;
     if (impl.dry) {
-      impl.mix(s->art), impl.mix(at), impl.mix(w), impl.mix(h), impl.mix(s->pivot), impl.mix(flip_x), impl.mix(flip_y);
-      impl.mix(s->transform().rotation().euler_z()), impl.mix(s->color), impl.mix(s->texture_offset);
+      if (path == SpritePath::Resized) {
+        // A slowly scrolled picture changes only when its cut moves a whole pixel.
+        int cut_x = int(std::lround((s->texture_offset.x - std::floor(s->texture_offset.x)) * px.w));
+        int cut_y = int(std::lround((s->texture_offset.y - std::floor(s->texture_offset.y)) * px.h));
+        impl.list(bounds, whole, 'r', s->art, px, cut_x, cut_y, s->color);
+      } else {
+        impl.list(bounds, whole, 's', s->art, at, w, h, s->pivot, flip_x, flip_y, angle, s->color, s->texture_offset);
+      }
       continue;
     }
     // Parts and backgrounds blended from CPU pixels need no texture.
     const ArtCache::Art* art = impl.baker && impl.baker->cpu_pixels ? impl.art->get_pixels(s->art, w, h)
                                                                      : impl.art->get(s->art, w, h);
     if (!art) continue;
-    float cx = (flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
-    float cy = (flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
-    SDL_FRect dst{at.x - cx, at.y - cy, w, h};
-    // Counter-clockwise in the world is clockwise on a y-down screen.
-    float angle = -s->transform().rotation().euler_z();
     ++impl.sprites_drawn;
-    bool scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
-    if (impl.baker && !scrolled && std::max(w, h) <= kBakeLimit) {
+    if (path == SpritePath::Baked) {
       if (auto* baked = impl.baker->get(*art, w, h, s->pivot.x, s->pivot.y, angle, flip_x, flip_y)) {
         int x = int(std::lround(at.x - baked->pivot_x)), y = int(std::lround(at.y - baked->pivot_y));
-        if (!baked->texture) {
-          blend_over(impl.direct_frame(), baked->premultiplied.data(), baked->width, baked->width, baked->height, x, y,
-                     s->color, false, baked->spans.data());
-          ++impl.draw_calls;
-          continue;
-        }
-        impl.tint(baked->texture, s->color);
-        // Whole pixels: a plain copy, the software renderer's fast path.
-        impl.copy(baked->texture, nullptr,
-                  {float(x), float(y), float(baked->width), float(baked->height)});
+        impl.each_clip(bounds, false, [&](const SDL_Rect* clip) {
+          if (!baked->texture) {
+            blend_over(impl.direct_frame(), baked->premultiplied.data(), baked->width, baked->width, baked->height, x, y,
+                       s->color, false, baked->spans.data(), clip);
+            ++impl.draw_calls;
+            return;
+          }
+          impl.tint(baked->texture, s->color);
+          // Whole pixels: a plain copy, the software renderer's fast path.
+          impl.copy(baked->texture, nullptr, {float(x), float(y), float(baked->width), float(baked->height)});
+        });
         continue;
       }
+      if (straight) path = SpritePath::Resized;
     }
-    bool straight = std::fabs(angle) < 0.01f && !flip_x && !flip_y;
-    if (impl.baker && straight) {
-      // Large and upright: resampled once to its drawn size, then copied 1:1.
-      // Edges rounded, not sizes: tiles side by side meet without a gap.
-      float x0 = std::round(dst.x), y0 = std::round(dst.y);
-      SDL_FRect px{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    if (path == SpritePath::Resized) {
       if (impl.baker->cpu_pixels && !scrolled && draw_tiles(impl, *art, int(x0), int(y0), int(px.w), int(px.h), s->color))
         continue;
       if (auto* r = impl.baker->resized(*art, int(px.w), int(px.h))) {
-        if (!r->texture) {
-          draw_wrapped_direct(impl, *r, int(x0), int(y0), scrolled ? s->texture_offset : Vec2{}, s->color, art->opaque);
-          continue;
-        }
-        ArtCache::Art exact{r->texture, r->width, r->height, nullptr, art->opaque};
-        impl.tint(exact.texture, s->color);
-        if (exact.opaque)
-          SDL_SetTextureBlendMode(exact.texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (scrolled) draw_wrapped(impl, exact, px, s->texture_offset);
-        else impl.copy(exact.texture, nullptr, px);
+        impl.each_clip(bounds, false, [&](const SDL_Rect* clip) {
+          if (!r->texture) {
+            draw_wrapped_direct(impl, *r, int(x0), int(y0), scrolled ? s->texture_offset : Vec2{}, s->color, art->opaque,
+                                clip);
+            return;
+          }
+          ArtCache::Art exact{r->texture, r->width, r->height, nullptr, art->opaque};
+          impl.tint(exact.texture, s->color);
+          if (exact.opaque)
+            SDL_SetTextureBlendMode(exact.texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          if (scrolled) draw_wrapped(impl, exact, px, s->texture_offset);
+          else impl.copy(exact.texture, nullptr, px);
+        });
         continue;
       }
     }
+    // SDL's own scaling and turning, for hardware renderers and what baking cannot take.
     if (!art->texture && !(art = impl.art->get(s->art, w, h))) continue;
-    impl.tint(art->texture, s->color);
-    // An opaque picture is copied without blending, unless it is faded.
-    if (art->opaque) SDL_SetTextureBlendMode(art->texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (straight && scrolled) {
-      draw_wrapped(impl, *art, dst, s->texture_offset);
-    } else if (straight) {
-      impl.copy(art->texture, nullptr, dst);
-    } else {
-      SDL_FPoint centre{cx, cy};
-      int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(impl.renderer, art->texture, nullptr, &dst, double(angle), &centre, SDL_RendererFlip(flip));
-      ++impl.draw_calls;
-      impl.queued = true;
-    }
+    impl.each_clip(bounds, whole, [&](const SDL_Rect* clip) {
+      if (!whole) impl.note_clipped(bounds, clip);
+      impl.tint(art->texture, s->color);
+      // An opaque picture is copied without blending, unless it is faded.
+      if (art->opaque)
+        SDL_SetTextureBlendMode(art->texture, s->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (straight && scrolled) {
+        draw_wrapped(impl, *art, dst, s->texture_offset);
+      } else if (straight) {
+        impl.copy(art->texture, nullptr, dst);
+      } else {
+        SDL_FPoint centre{cx, cy};
+        int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(impl.renderer, art->texture, nullptr, &dst, double(angle), &centre, SDL_RendererFlip(flip));
+        ++impl.draw_calls;
+        impl.queued = true;
+      }
+    });
   }
 }
 
