@@ -16,12 +16,16 @@ float Dist3(eng::Vec3 a, eng::Vec3 b) {
 
 // The score's range over every searcher position within `reach`: the distance and
 // the height gap each change by at most `reach`, and the score grows with both.
+// The slack covers the rounding of the distances and scores themselves.
+float Slack(float d, float reach) { return 1e-5f * (1.0f + d + reach); }
 float ScoreLow(LaneWeight w, float d, float dy, float reach) {
-  float ld = std::max(d - reach, 0.0f), lh = std::max(std::fabs(dy) - reach, 0.0f);
+  float s = Slack(d, reach);
+  float ld = std::max(d - reach - s, 0.0f), lh = std::max(std::fabs(dy) - reach - s, 0.0f);
   return SearchScore(w, ld, lh) * (1.0f - 1e-5f);
 }
 float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
-  return SearchScore(w, d + reach, std::fabs(dy) + reach) * (1.0f + 1e-5f) + 1e-30f;
+  float s = Slack(d, reach);
+  return SearchScore(w, d + reach + s, std::fabs(dy) + reach + s) * (1.0f + 1e-5f) + 1e-30f;
 }
 
 // Where an object stands. A body sits at its unit's root (no offset of its own),
@@ -29,7 +33,7 @@ float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
 eng::Vec3 WhereIs(const eng::GameObject& o) {
   const eng::GameObject* at = &o;
   while (at->parent() && at->transform().local_position == eng::Vec3{}) at = at->parent();
-  return at->transform().position();
+  return at->parent() ? at->transform().position() : at->transform().local_position;
 }
 
 }  // namespace
@@ -46,6 +50,8 @@ float SearchScore(LaneWeight weight, float d, float dy) {
 
 void ClosestEnemy::Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found) {
   frame_ = world.time().frame;
+  ground_reach_ = -1;
+  last_winner_ = -2;
   found.clear();
   at_.clear();
   world.for_each_with_tag(tag_, [&](eng::GameObject& o) {
@@ -67,15 +73,68 @@ int ClosestEnemy::Winner(eng::Vec3 from) const {
   return winner;
 }
 
-bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
-  shortlist_.clear();
-  if (winner < 0 || size_t(winner) >= at_.size()) return false;
+void ClosestEnemy::KeepContenders(eng::Vec3 from, int winner, float reach, bool from_all) {
   reach += std::fabs(from.z);
   eng::Vec3 w = at_[size_t(winner)];
   float high = ScoreHigh(weight_, Dist3(from, w), from.y - w.y, reach);
-  for (size_t i = 0; i < at_.size(); ++i)
-    if (int(i) == winner || !(high < ScoreLow(weight_, Dist3(from, at_[i]), from.y - at_[i].y, reach)))
-      shortlist_.push_back(int(i));
+  auto contends = [&](int i, float d) {
+    return i == winner || !(high < ScoreLow(weight_, d, from.y - at_[size_t(i)].y, reach));
+  };
+  kept_.clear();
+  if (from_all) {
+    for (size_t i = 0; i < at_.size(); ++i)
+      if (contends(int(i), distance_[i])) kept_.push_back(int(i));
+  } else {
+    for (int i : shortlist_)
+      if (contends(i, Dist3(from, at_[size_t(i)]))) kept_.push_back(i);
+  }
+  shortlist_.swap(kept_);
+  ground_ = from;
+  ground_reach_ = reach;
+}
+
+bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
+  shortlist_.clear();
+  ground_reach_ = -1;
+  if (winner < 0 || size_t(winner) >= at_.size()) return false;
+  distance_.resize(at_.size());
+  for (size_t i = 0; i < at_.size(); ++i) distance_[i] = Dist3(from, at_[i]);
+  KeepContenders(from, winner, reach, true);
+  return shortlist_.size() == 1;
+}
+
+int ClosestEnemy::WinnerWithin(eng::Vec3 from, float reach, float near) {
+  size_t n = at_.size();
+  distance_.resize(n);
+  near_.clear();
+  shortlist_.clear();
+  ground_reach_ = -1;
+  // Planar distances below this may fall under `near` somewhere within reach.
+  float near_at = (near + reach) * (1.0f + 1e-4f) + 1e-5f;
+  float near_sq = near_at * near_at;
+  float best = std::numeric_limits<float>::infinity();
+  int winner = -1;
+  for (size_t i = 0; i < n; ++i) {
+    float dx = from.x - at_[i].x, dy = from.y - at_[i].y, dz = from.z - at_[i].z;
+    float planar = dx * dx + dy * dy;
+    float d = std::sqrt(planar + dz * dz);  // as Dist3 adds them
+    distance_[i] = d;
+    float score = SearchScore(weight_, d, dy);
+    if (score < best) {
+      best = score;
+      winner = int(i);
+    }
+    if (!(planar >= near_sq)) near_.push_back(int(i));
+  }
+  if (winner >= 0) KeepContenders(from, winner, reach, true);
+  return winner;
+}
+
+bool ClosestEnemy::Renarrow(eng::Vec3 from, int winner, float reach) {
+  // Only a ball inside the one the shortlist holds for may narrow it further.
+  if (ground_reach_ < 0 || Dist3(from, ground_) + reach + std::fabs(from.z) > ground_reach_)
+    return shortlist_.size() == 1;
+  KeepContenders(from, winner, reach, false);
   return shortlist_.size() == 1;
 }
 
@@ -92,10 +151,20 @@ int ClosestEnemy::ShortlistWinner(eng::Vec3 from) const {
   return winner;
 }
 
+bool ClosestEnemy::ShortlistHolds(eng::Vec3 from) const {
+  return ground_reach_ >= 0 && Dist3(from, ground_) <= ground_reach_;
+}
+
 eng::GameObject* ClosestEnemy::FindThisFrame(const eng::World& world, eng::Vec3 from,
                                              std::vector<eng::ObjectHandle>& found) {
   if (frame_ == world.time().frame && found.size() == at_.size() && world.count_with_tag(tag_) == at_.size()) {
-    int i = Winner(from);
+    int i;
+    if (last_winner_ != -2 && from.x == last_from_.x && from.y == last_from_.y && from.z == last_from_.z)
+      i = last_winner_;
+    else
+      i = ShortlistHolds(from) ? ShortlistWinner(from) : Winner(from);
+    last_from_ = from;
+    last_winner_ = i;
     if (i < 0) return nullptr;
     if (eng::GameObject* o = world.get(found[size_t(i)])) return o;
   }
@@ -105,6 +174,8 @@ eng::GameObject* ClosestEnemy::FindThisFrame(const eng::World& world, eng::Vec3 
 eng::GameObject* ClosestEnemy::Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found) {
   Collect(world, found);
   int i = Winner(from);
+  last_from_ = from;
+  last_winner_ = i;
   return i < 0 ? nullptr : world.get(found[size_t(i)]);
 }
 

@@ -39,7 +39,20 @@ class ClosestEnemy {
   // within `reach` of `from`; `ShortlistWinner` then finds the same winner as a
   // full search from any such point. False when more than the winner stays.
   bool Narrow(eng::Vec3 from, int winner, float reach);
+  // The winner from `from` and the shortlist for points within `reach` of it, in
+  // one pass; also notes the bodies that could come within `near` (in the plane)
+  // of such a point, for `Near`.
+  int WinnerWithin(eng::Vec3 from, float reach, float near);
+  // Narrows the shortlist again from a later point within the first reach, where
+  // `winner` wins, for the smaller `reach` left from there.
+  bool Renarrow(eng::Vec3 from, int winner, float reach);
   int ShortlistWinner(eng::Vec3 from) const;
+  // Only the winner is left on the shortlist.
+  bool Settled() const { return shortlist_.size() == 1; }
+  // Whether the shortlist holds for a search from `from`.
+  bool ShortlistHolds(eng::Vec3 from) const;
+  // Ascending indices of the bodies `WinnerWithin` found near.
+  const std::vector<int>& Near() const { return near_; }
   // Collect, then the winner's object, or none.
   eng::GameObject* Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
   // The same search for a later step of the unit that collected `found` in this
@@ -52,10 +65,21 @@ class ClosestEnemy {
   std::string_view tag() const { return tag_; }
 
  private:
+  void KeepContenders(eng::Vec3 from, int winner, float reach, bool from_all);
+
   std::string_view tag_;
   LaneWeight weight_;
   std::vector<eng::Vec3> at_;
+  std::vector<float> distance_;  // from the last `WinnerWithin`'s point
   std::vector<int> shortlist_;
+  std::vector<int> near_;
+  std::vector<int> kept_;
+  // Where the shortlist holds: within `ground_reach_` of `ground_`; none at < 0.
+  eng::Vec3 ground_;
+  float ground_reach_ = -1;
+  // The last winner sought, from where: the same point finds the same winner.
+  eng::Vec3 last_from_;
+  int last_winner_ = -2;
   uint64_t frame_ = UINT64_MAX;
 };
 

@@ -3,6 +3,8 @@
 // threshold pulls the unit towards it, every other one sends it a part step
 // towards the search winner; over one frame the unit travels at most its
 // `MovementSpedd`, in one part step per collected body.
+#include <cmath>
+
 #include "platform/core/world.h"
 #include "units/closest_enemy.h"
 #include "units/unit_steps.h"
@@ -12,41 +14,58 @@ namespace sl {
 // Returns the threshold the walk ended with.
 template <class Unit>
 float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
+  constexpr float kThreshold = 0.5f;
   eng::World& w = unit.world();
   eng::Transform& t = unit.transform();
   search.Collect(w, unit.enems);
   unit.enemies = unit.enems;  // the search's own collection
   size_t n = unit.enems.size();
-  float m = 0.5f;
+  float m = kThreshold;
   if (n == 0) return m;
   float part = unit.MovementSpedd / float(n);
-  int winner = -1;
-  bool searched = false;
-  bool settled = false;  // the winner cannot change within this frame's walk
   // Every part step moves; the flag is the same whichever way it goes.
   SetFlag(unit.animator, "isMoving", true);
   // A unit at the root is placed by its own position: the steps run on a copy
   // and land once, with the same arithmetic as stepping the transform each time.
   const bool root = unit.object().parent() == nullptr;
   eng::Vec3 at = t.position();
+  // One frame's walk stays within this of where it starts, and within this
+  // times the steps left of any point on the way.
+  const float step_reach = std::fabs(part) * (1.0f + 1e-4f);
+  const float reach = std::fabs(unit.MovementSpedd) * (1.0f + 1e-3f) + 1e-5f;
+  // Searches within the short walk only need the few bodies that could still
+  // win, and only bodies that start near can fall under the threshold: every
+  // other one is a step towards the winner without measuring it.
+  int winner = search.WinnerWithin(at, reach, kThreshold);
+  bool settled = search.Settled();
+  float narrowed = reach;
+  const std::vector<int>& near = search.Near();
+  size_t next_near = 0;
   size_t target = 0;
   for (size_t i = 0; i < n; ++i) {
     if (!root) at = t.position();
+    bool maybe_near = !root;
+    if (next_near < near.size() && size_t(near[next_near]) == i) {
+      maybe_near = true;
+      ++next_near;
+    }
     eng::Vec3 e = search.position(int(i));
-    float dist = Distance2(at, e);
-    if (dist < m) {
+    float dist;
+    if (maybe_near && (dist = Distance2(at, e)) < m) {
       at = StepPoint(at, e, part);
       target = i;
       m = dist;
     } else {
-      // Searches within one frame's short walk only need the few bodies that
-      // could still win; the rest are farther than any step can change.
-      if (!searched) {
-        winner = search.Winner(at);
-        settled = search.Narrow(at, winner, unit.MovementSpedd);
-        searched = true;
-      } else if (!settled) {
-        winner = search.ShortlistWinner(at);
+      if (winner < 0) continue;  // nothing it could score: no step
+      if (!settled) {
+        // Still at the start the first winner stands.
+        if (i > 0 || !root) winner = search.ShortlistWinner(at);
+        // Each halving of the way left sheds the bodies that can no longer win.
+        float left = float(n - i) * step_reach + 1e-6f;
+        if (root && left <= narrowed * 0.5f) {
+          settled = search.Renarrow(at, winner, left);
+          narrowed = left;
+        }
       }
       at = StepPoint(at, search.position(winner), part);
       target = size_t(winner);

@@ -1,0 +1,115 @@
+#include "units/melee_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace {
+
+// The little a unit must offer the walk.
+struct Walker {
+  eng::GameObject* self;
+  float MovementSpedd = 0;
+  std::vector<eng::ObjectHandle> enemies, enems;
+  eng::ObjectHandle currentTarget;
+  eng::Animator* animator = nullptr;
+  eng::World& world() const { return self->world(); }
+  eng::Transform& transform() const { return self->transform(); }
+  eng::GameObject& object() const { return *self; }
+  void Direction() {}
+};
+
+struct Walked {
+  eng::Vec3 at;
+  float threshold;
+  eng::ObjectHandle target;
+};
+
+// The walk as the rules give it: every body measured, a full search for every
+// body not within the threshold.
+Walked PlainWalk(eng::World& w, eng::Vec3 start, float speed) {
+  std::vector<eng::GameObject*> bodies;
+  w.find_all_with_tag("enemy", bodies);
+  eng::Vec3 at = start;
+  float m = 0.5f, part = speed / float(bodies.size());
+  eng::ObjectHandle target;
+  for (eng::GameObject* e : bodies) {
+    eng::Vec3 p = e->transform().position();
+    float dist = sl::Distance2(at, p);
+    if (dist < m) {
+      at = sl::StepPoint(at, p, part);
+      target = e->handle();
+      m = dist;
+      continue;
+    }
+    float best = std::numeric_limits<float>::infinity();
+    eng::GameObject* winner = nullptr;
+    for (eng::GameObject* o : bodies) {
+      eng::Vec3 q = o->transform().position();
+      float score = sl::SearchScore(sl::LaneWeight::Squared, sl::Distance3(at, q), at.y - q.y);
+      if (score < best) best = score, winner = o;
+    }
+    at = sl::StepPoint(at, winner->transform().position(), part);
+    target = winner->handle();
+  }
+  return {at, m, target};
+}
+
+// The walk skips measuring and searching where it can prove the answer; every
+// position it lands on must be the plain walk's to the bit, or seeded battles drift.
+TEST(ThresholdWalk, LandsExactlyWhereThePlainWalkDoes) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int round = 0; round < 1000; ++round) {
+    eng::World w;
+    w.echo_log = false;
+    eng::GameObject& me = w.create("unit");
+    eng::Vec3 start{unit(rng) * 4 - 2, -5.3f + 1.9f * unit(rng), round % 7 == 0 ? 0.3f : 0.0f};
+    me.transform().local_position = start;
+    int n = 1 + int(unit(rng) * (round % 3 == 0 ? 300 : 60));
+    std::vector<eng::Vec3> spots;
+    for (int i = 0; i < n; ++i) {
+      eng::GameObject& root = w.create("enemy unit");
+      eng::GameObject& body = w.create("body", &root);
+      body.set_tag("enemy");
+      eng::Vec3 p;
+      float kind = unit(rng);
+      if (kind < 0.25f && !spots.empty()) {
+        p = spots[size_t(unit(rng) * float(spots.size() - 1))];  // a shared spot: equal scores
+      } else if (kind < 0.5f) {
+        // Within the threshold or just beyond it, where the near pull decides.
+        float a = unit(rng) * 6.2832f, r = 0.7f * unit(rng);
+        p = {start.x + r * std::cos(a), start.y + r * std::sin(a), 0};
+      } else if (kind < 0.6f) {
+        p = {start.x + 2 * unit(rng), start.y, 0};  // in its own lane
+      } else {
+        p = {unit(rng) * 12 - 6, -5.3f + 1.9f * unit(rng), 0};
+      }
+      spots.push_back(p);
+      root.transform().local_position = p;
+    }
+    float speeds[] = {0.03f, 0.05f * unit(rng), 0.0f, 0.6f, 2.0f * unit(rng)};
+    float speed = speeds[round % 5];
+
+    Walked plain = PlainWalk(w, start, speed);
+    Walker walker{&me, speed};
+    sl::ClosestEnemy search("enemy", sl::LaneWeight::Squared);
+    float m = sl::ThresholdWalk(walker, search);
+    eng::Vec3 at = me.transform().position();
+    ASSERT_EQ(at.x, plain.at.x) << "round " << round;
+    ASSERT_EQ(at.y, plain.at.y) << "round " << round;
+    ASSERT_EQ(at.z, plain.at.z) << "round " << round;
+    ASSERT_EQ(m, plain.threshold) << "round " << round;
+    ASSERT_EQ(walker.currentTarget, plain.target) << "round " << round;
+    // The search after the walk, from where it ended, as a full one finds it.
+    eng::GameObject* after = search.FindThisFrame(w, at, walker.enemies);
+    search.Collect(w, walker.enems);
+    ASSERT_EQ(after, w.get(walker.enems[size_t(search.Winner(at))])) << "round " << round;
+  }
+}
+
+}  // namespace
