@@ -41,6 +41,7 @@ struct ClipLibrary::State {
   std::condition_variable done;
   std::deque<size_t> queue;  // background order
   bool stopping = false;
+  bool started = false;
   std::thread worker;
 
   explicit State(std::span<const ClipRecipe> recipes) : slots(recipes.size()) {
@@ -120,8 +121,16 @@ ClipLibrary ClipLibrary::in_background(std::span<const ClipRecipe> recipes) {
     if (recipes[i].channel == AudioChannel::Effects) state.queue.push_back(i);
   for (size_t i = 0; i < recipes.size(); ++i)
     if (recipes[i].channel == AudioChannel::Music) state.queue.push_back(i);
-  state.worker = std::thread([&state] { state.run(); });
   return library;
+}
+
+void ClipLibrary::start_background() const {
+  if (!state_) return;
+  State& state = *state_;
+  std::lock_guard lock(state.mutex);
+  if (state.started || state.queue.empty()) return;
+  state.started = true;
+  state.worker = std::thread([&state] { state.run(); });
 }
 
 const AudioClip* ClipLibrary::find(std::string_view name) const {

@@ -25,9 +25,15 @@ class ClipLibrary {
   ClipLibrary() = default;
   // Renders every recipe now; music (long) on threads of its own, effects here.
   explicit ClipLibrary(std::span<const ClipRecipe> recipes);
-  // Renders them on one low-priority thread, wanted ones first, so a start is
-  // not kept waiting for music it may never play. `recipes` must outlive it.
+  // Renders them on one low-priority thread, wanted ones first, once
+  // `start_background` is called (a game calls it after its first frame: even
+  // at low priority the thread would slow the start on a busy core). Until
+  // then, and for a clip the thread has not reached, `find` renders it itself.
+  // `recipes` must outlive it.
   static ClipLibrary in_background(std::span<const ClipRecipe> recipes);
+  // Starts the thread of a library made `in_background`; once, later calls and
+  // other libraries do nothing.
+  void start_background() const;
 
   // The clip, rendered here and now if it is not ready yet; null for an unknown name.
   const AudioClip* find(std::string_view name) const;

@@ -14,9 +14,12 @@ WorldAudio::WorldAudio(World& world, ClipLibrary clips)
       mixer_(std::make_unique<MixerAudio>(clips_)),
       alive_(std::make_shared<MixerAudio*>(mixer_.get())) {
   InstallAudio(world_, mixer_.get());
-  // Voices that waited for their clip start in the frame it is ready.
-  world_.pollers.push_back([alive = std::weak_ptr<MixerAudio*>(alive_)](World&) {
-    if (auto mixer = alive.lock()) (*mixer)->poll();
+  // Voices that waited for their clip start in the frame it is ready. Clips
+  // made in the background begin once the first frame is drawn.
+  world_.pollers.push_back([this, alive = std::weak_ptr<MixerAudio*>(alive_), polls = 0](World&) mutable {
+    if (alive.expired()) return;  // this audio is gone
+    if (++polls == 2) clips_.start_background();
+    mixer_->poll();
   });
 }
 

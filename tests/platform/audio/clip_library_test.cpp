@@ -27,6 +27,8 @@ TEST(ClipLibrary, BackgroundClipsAreMadeOnRequestWhileTheThreadIsBusy) {
       {"quick", AudioChannel::Effects, [] { return tone(0.1, 880); }},
   };
   ClipLibrary library = ClipLibrary::in_background(recipes);
+  library.start_background();
+  library.start_background();  // once is enough
   EXPECT_TRUE(library.knows("slow"));
   EXPECT_FALSE(library.knows("nothing"));
   EXPECT_EQ(library.channel("slow"), AudioChannel::Music);
@@ -58,9 +60,24 @@ TEST(ClipLibrary, GoingAwayWhileTheThreadWorksWaitsForIt) {
       {"never", AudioChannel::Music, [] { return tone(30, 220); }},
   };
   auto library = std::make_unique<ClipLibrary>(ClipLibrary::in_background(recipes));
+  library->start_background();
   auto release = std::async(std::launch::async, [&] { gate.open.set_value(); });
   library.reset();  // joins the thread; the rest of its queue is dropped
   release.get();
+}
+
+TEST(ClipLibrary, BeforeItsThreadStartsABackgroundLibraryMakesClipsOnRequest) {
+  int made = 0;
+  const ClipRecipe recipes[] = {{"tune", AudioChannel::Music, [&] {
+                                   ++made;
+                                   return tone(0.2, 330);
+                                 }}};
+  ClipLibrary library = ClipLibrary::in_background(recipes);
+  EXPECT_FALSE(library.ready("tune"));
+  ASSERT_NE(library.find("tune"), nullptr);
+  library.start_background();  // nothing left for it to do
+  EXPECT_TRUE(library.ready("tune"));
+  EXPECT_EQ(made, 1);
 }
 
 }  // namespace
