@@ -41,19 +41,27 @@ SimBot::Kind BotKind(const std::string& name) {
 
 // Every unit a side fields, told by its handle; lost once gone or dying.
 struct SideCount {
-  std::unordered_set<uint64_t> seen;
+  // Per object slot, the newest generation counted: a slot holds one object after
+  // another, each with a higher generation, so an older one is never seen afresh.
+  std::vector<uint32_t> newest;
+  int seen = 0;
   int alive = 0;
 
   void Scan(const eng::World& w, std::initializer_list<std::string_view> tags) {
     alive = 0;
     for (std::string_view tag : tags)
       w.for_each_with_tag(tag, [&](eng::GameObject& o) {
-        seen.insert((uint64_t(o.handle().index) << 32) | o.handle().generation);
+        eng::ObjectHandle h = o.handle();
+        if (h.index >= newest.size()) newest.resize(h.index + 1, 0);
+        if (h.generation > newest[h.index]) {
+          newest[h.index] = h.generation;
+          ++seen;
+        }
         const auto* a = o.get<eng::Animator>();
         if (!a || !a->GetBool("dead")) ++alive;
       });
   }
-  int deployed() const { return int(seen.size()); }
+  int deployed() const { return seen; }
   int lost() const { return deployed() - alive; }
 };
 
@@ -130,6 +138,7 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
   session.open_in_memory(seed);
   eng::World& w = session.world();
   w.echo_log = false;
+  w.unseen = true;
   PrefsStore& prefs = session.prefs();
   // As the main menu writes them.
   bool insane = o.mode == "insane";

@@ -153,10 +153,13 @@ void Animator::apply_pose(const Clip& clip, float t) {
     turns_.assign(clip.tracks.size(), {});
     targets_state_ = current_;
   }
+  const bool unseen = world().unseen;
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const PoseTrack& track = clip.tracks[i];
     GameObject* target = track_target(i, track);
     if (!target) continue;
+    // Showing and hiding a part changes what look-ups find; a pose of pictures only shows.
+    if (unseen && track.property != PoseProperty::Active && !target->logic_below()) continue;
     Transform& tr = target->transform();
     float v = sample(track.keys, t, track.property == PoseProperty::Active);
     switch (track.property) {

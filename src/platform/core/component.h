@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,10 +24,19 @@ template <class T>
 constexpr TypeId type_id_of() {
   return &TypeKey<T>::id;
 }
+// A small number per C++ type, handed out at its first use, so the world keeps its
+// per-type lists in a vector rather than a hash map.
+size_t next_type_number();
+template <class T>
+size_t type_number_of() {
+  static const size_t number = next_type_number();
+  return number;
+}
 
 // Anything attached to an object: behaviours and the engine's parts (body, collider, sprite, ...).
 class Component {
  public:
+  Component() = default;
   virtual ~Component() = default;
   GameObject& object() const { return *object_; }
   World& world() const;
@@ -34,10 +44,15 @@ class Component {
   uint64_t serial() const { return serial_; }
   // The exact type it was added as.
   TypeId type_id() const { return type_id_; }
+  size_t type_number() const { return type_number_; }
   // The engine asks this on every step; a cast would cost a name compare.
   Behaviour* as_behaviour() { return behaviour_; }
+  // Only drawing reads it (a picture): nothing in the game's logic looks at it.
+  bool drawn_only() const { return drawn_only_; }
 
  protected:
+  struct DrawnOnly {};
+  explicit Component(DrawnOnly) : drawn_only_(true) {}
   friend class World;
   friend class GameObject;
   // Engine parts hook into their systems here.
@@ -49,6 +64,8 @@ class Component {
   GameObject* object_ = nullptr;
   uint64_t serial_ = 0;
   TypeId type_id_ = nullptr;
+  size_t type_number_ = 0;
+  bool drawn_only_ = false;
 
  protected:
   Behaviour* behaviour_ = nullptr;

@@ -1,10 +1,16 @@
 #include "platform/core/object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/world.h"
 
 namespace eng {
+
+size_t next_type_number() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 World& Component::world() const { return object_->world(); }
 Transform& Component::transform() const { return object_->transform(); }
@@ -125,6 +131,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (parent_ && logic_below_) parent_->mark_logic_below();
   if (keep_world_position) {
     transform_.set_position(pos);
     transform_.set_rotation(rot);
@@ -161,9 +168,14 @@ bool GameObject::is_descendant_of(const GameObject& other) const {
   return false;
 }
 
+void GameObject::mark_logic_below() {
+  for (GameObject* o = this; o && !o->logic_below_; o = o->parent_) o->logic_below_ = true;
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.object_ = this;
+  if (!ref.drawn_only()) mark_logic_below();
   base_lookups_.clear();
   components_.push_back(std::move(c));
   world_->on_component_added(ref);

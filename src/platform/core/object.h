@@ -63,6 +63,9 @@ class GameObject {
   // Live: not destroyed and active in the hierarchy.
   bool alive() const { return active_in_hierarchy_ && !destroyed_; }
   bool persistent() const { return persistent_; }
+  // Something on this object or below it is more than a picture: its place may be
+  // read by the game's logic. Once set it stays set.
+  bool logic_below() const { return logic_below_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -80,6 +83,7 @@ class GameObject {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     static_cast<Component&>(ref).type_id_ = type_id_of<T>();
+    static_cast<Component&>(ref).type_number_ = type_number_of<T>();
     attach(std::move(c));
     return ref;
   }
@@ -139,6 +143,7 @@ class GameObject {
   friend class World;
   void attach(std::unique_ptr<Component> c);
   void refresh_active(bool parent_active);
+  void mark_logic_below();
   size_t kind_index(TypeId type, void* (*cast)(Component*)) const;
 
   World* world_;
@@ -151,6 +156,7 @@ class GameObject {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool awake_pending_ = false;
+  bool logic_below_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

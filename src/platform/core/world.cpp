@@ -108,7 +108,8 @@ void World::on_tag_changed(GameObject& o, const std::string& old_tag) {
 
 void World::on_component_added(Component& c) {
   c.serial_ = next_serial_++;
-  types_[c.type_id()].push_back(&c);
+  if (types_.size() <= c.type_number()) types_.resize(c.type_number() + 1);
+  types_[c.type_number()].push_back(&c);
   if (auto* b = c.as_behaviour()) {
     behaviours_.push_back(b);
     start_pending_.push_back(b);
@@ -315,7 +316,7 @@ void World::remove_destroyed() {
   auto gone = [](const auto* p) { return p->object().destroyed(); };
   std::erase_if(behaviours_, gone);
   std::erase_if(start_pending_, [](Behaviour* b) { return !b || b->object().destroyed(); });
-  for (auto& [type, list] : types_) std::erase_if(list, gone);
+  for (auto& list : types_) std::erase_if(list, gone);
   for (auto& [tag, list] : tags_) std::erase_if(list, [](GameObject* o) { return o->destroyed_; });
   for (GameObject* o : doomed) {
     if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);

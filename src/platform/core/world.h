@@ -72,27 +72,27 @@ class World {
 
   template <class T>
   T* find_first() const {
-    auto it = types_.find(type_id_of<T>());
-    if (it == types_.end()) return nullptr;
-    for (Component* c : it->second)
+    const std::vector<Component*>* list = of_type(type_number_of<T>());
+    if (!list) return nullptr;
+    for (Component* c : *list)
       if (c->object().alive()) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   void find_all(std::vector<T*>& out, bool include_inactive = false) const {
     out.clear();
-    auto it = types_.find(type_id_of<T>());
-    if (it == types_.end()) return;
-    for (Component* c : it->second)
+    const std::vector<Component*>* list = of_type(type_number_of<T>());
+    if (!list) return;
+    for (Component* c : *list)
       if (!c->object().destroyed() && (include_inactive || c->object().active_in_hierarchy()))
         out.push_back(static_cast<T*>(c));
   }
   template <class T, class F>
   void for_each(F&& f) const {
-    auto it = types_.find(type_id_of<T>());
-    if (it == types_.end()) return;
-    for (size_t i = 0; i < it->second.size(); ++i) {
-      Component* c = it->second[i];
+    size_t type = type_number_of<T>();
+    // By index, looked up again each time: `f` may add components of this type.
+    for (size_t i = 0; type < types_.size() && i < types_[type].size(); ++i) {
+      Component* c = types_[type][i];
       if (c->object().alive()) f(*static_cast<T*>(c));
     }
   }
@@ -136,11 +136,15 @@ class World {
 
   // --- services (injected, owned elsewhere) ---
   template <class T>
-  void provide(T* service) { services_[type_id_of<T>()] = service; }
+  void provide(T* service) {
+    size_t type = type_number_of<T>();
+    if (services_.size() <= type) services_.resize(type + 1, nullptr);
+    services_[type] = service;
+  }
   template <class T>
   T* service() const {
-    auto it = services_.find(type_id_of<T>());
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    size_t type = type_number_of<T>();
+    return type < services_.size() ? static_cast<T*>(services_[type]) : nullptr;
   }
 
   // --- log and quit ---
@@ -148,6 +152,9 @@ class World {
   const std::vector<std::string>& log_lines() const { return log_; }
   bool log_contains(std::string_view text) const;
   bool echo_log = true;
+  // Nothing will ever draw this world (whole battles at full speed): animators leave
+  // the poses of parts that are only pictures unapplied, as no one could see them.
+  bool unseen = false;
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
@@ -191,8 +198,9 @@ class World {
     const std::pair<const std::string, std::vector<GameObject*>>* entry = nullptr;
   };
   mutable std::array<TagHit, 64> tag_hits_{};
-  std::unordered_map<TypeId, std::vector<Component*>> types_;
-  std::unordered_map<TypeId, void*> services_;
+  const std::vector<Component*>* of_type(size_t type) const { return type < types_.size() ? &types_[type] : nullptr; }
+  std::vector<std::vector<Component*>> types_;  // by type number
+  std::vector<void*> services_;                 // by type number
   struct SceneEntry {
     std::string name;
     SceneBuilder builder;

@@ -75,7 +75,11 @@ void KvStore::close_db() {
 }
 
 const Value* KvStore::find(std::string_view key) const {
-  KeyHit& hit = key_hits_[(uint64_t(reinterpret_cast<uintptr_t>(key.data())) * 0x9E3779B97F4A7C15ull) >> 58];
+  // Keys built in a buffer on the stack share its address: their length and last
+  // letter keep them in slots of their own.
+  uint64_t where = uint64_t(reinterpret_cast<uintptr_t>(key.data())) + key.size() * 131 +
+                   (key.empty() ? 0 : uint8_t(key.back())) * 7919;
+  KeyHit& hit = key_hits_[(where * 0x9E3779B97F4A7C15ull) >> 58];
   if (hit.at && hit.at == key.data() && hit.size == key.size() && std::memcmp(hit.key, key.data(), key.size()) == 0)
     return hit.node ? &hit.node->second.value : nullptr;
   auto it = values_.find(key);

@@ -10,9 +10,9 @@ namespace eng {
 // A piece of art drawn at its object's world position, rotation and scale.
 class Sprite : public Component {
  public:
-  Sprite() = default;
+  Sprite() : Component(DrawnOnly{}) {}
   explicit Sprite(std::string art_path, Vec2 size_units = {}, Vec2 pivot_point = {0.5f, 0.5f})
-      : art(std::move(art_path)), size(size_units), pivot(pivot_point) {}
+      : Component(DrawnOnly{}), art(std::move(art_path)), size(size_units), pivot(pivot_point) {}
 
   std::string art;  // relative to assets/art, e.g. "units/player/head.svg"
   // World units. One side 0 keeps the art's aspect; both 0 take the art's own

@@ -6,6 +6,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite.h"
 
 namespace {
 
@@ -145,6 +146,41 @@ TEST(Animator, HeldAngleIsWrittenEveryFrame) {
   leg.transform().local_rotation = eng::Quat::from_euler_z(30);
   w.frame();
   EXPECT_EQ(leg.transform().local_rotation, eng::Quat::from_euler_z(-8));
+}
+
+// In a world no one draws, a part that is only pictures keeps its place; one that
+// carries anything more (a shot point, a collider) below it is posed, and showing
+// or hiding a part always happens.
+TEST(Animator, UnseenWorldPosesOnlyWhatTheLogicCanRead) {
+  for (bool unseen : {false, true}) {
+    SCOPED_TRACE(unseen);
+    World w;
+    w.unseen = unseen;
+    eng::GameObject& o = w.create("unit");
+    eng::GameObject& leg = w.create("leg", &o);
+    leg.add<eng::Sprite>("leg.svg");
+    eng::GameObject& arm = w.create("arm", &o);
+    arm.add<eng::Sprite>("arm.svg");
+    eng::GameObject& hand = w.create("hand", &arm);
+    eng::GameObject& cape = w.create("cape", &o);
+    cape.add<eng::Sprite>("cape.svg");
+    Animator& a = o.add<Animator>();
+    Clip walk{"walk", 1, true, {}, {}};
+    walk.track("leg", eng::PoseProperty::Rotation, {{0, 30}})
+        .track("arm", eng::PoseProperty::PositionX, {{0, 0.5f}})
+        .track("cape", eng::PoseProperty::Active, {{0, 0}});
+    a.add_state("walk", walk);
+    w.flush_awake();
+    w.frame();
+    EXPECT_EQ(leg.transform().local_rotation == eng::Quat::from_euler_z(30), !unseen);
+    EXPECT_EQ(arm.transform().local_position.x == 0.5f, !unseen);
+    EXPECT_FALSE(cape.active_self());
+
+    std::vector<std::string> calls;
+    hand.add<Ops>(calls);  // something the logic reads, below the arm
+    w.frame();
+    EXPECT_EQ(arm.transform().local_position.x, 0.5f);
+  }
 }
 
 }  // namespace
