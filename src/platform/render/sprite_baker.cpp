@@ -55,10 +55,10 @@ void premultiply(std::vector<uint32_t>& px) {
 
 // Bilinear weights of one axis: for each output pixel, the two source pixels
 // and the second one's share in 256ths, as a linear stretch samples them.
-struct Taps {
+struct StretchTaps {
   std::vector<int> first, second;
   std::vector<uint32_t> share;
-  Taps(int from, int count, int out_size, int in_size) : first(size_t(count)), second(size_t(count)), share(size_t(count)) {
+  StretchTaps(int from, int count, int out_size, int in_size) : first(size_t(count)), second(size_t(count)), share(size_t(count)) {
     const double step = double(in_size) / double(out_size);
     for (int i = 0; i < count; ++i) {
       double at = (double(from + i) + 0.5) * step - 0.5;
@@ -72,14 +72,14 @@ struct Taps {
 };
 
 // Two ARGB words mixed channel by channel, `b` weighing `share`/256.
-inline uint32_t mix(uint32_t a, uint32_t b, uint32_t share) {
+inline uint32_t mix_argb(uint32_t a, uint32_t b, uint32_t share) {
   uint32_t keep = 256 - share;
   uint32_t rb = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * share + 0x00800080u) >> 8;
   uint32_t ag = ((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * share + 0x00800080u;
   return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
-inline uint32_t premultiplied(uint32_t c) {
+inline uint32_t premultiplied_argb(uint32_t c) {
   uint32_t a = c >> 24;
   auto pm = [&](int shift) { return ((((c >> shift) & 0xFF) * a + 127) / 255) << shift; };
   return (a << 24) | pm(16) | pm(8) | pm(0);
@@ -88,7 +88,7 @@ inline uint32_t premultiplied(uint32_t c) {
 // The part at (x0, y0), `w` x `h`, of `src` stretched to `out_w` x `out_h`, premultiplied.
 void stretch_part(const SDL_Surface* src, int out_w, int out_h, int x0, int y0, int w, int h,
                   std::vector<uint32_t>& out) {
-  Taps xs(x0, w, out_w, src->w), ys(y0, h, out_h, src->h);
+  StretchTaps xs(x0, w, out_w, src->w), ys(y0, h, out_h, src->h);
   out.resize(size_t(w) * size_t(h));
   const int pitch = src->pitch / 4;
   const auto* px = static_cast<const uint32_t*>(src->pixels);
@@ -100,7 +100,7 @@ void stretch_part(const SDL_Surface* src, int out_w, int out_h, int x0, int y0, 
     for (int x = 0; x < w; ++x) {
       size_t a = size_t(xs.first[size_t(x)]), b = size_t(xs.second[size_t(x)]);
       uint32_t across = xs.share[size_t(x)];
-      row[x] = premultiplied(mix(mix(top[a], top[b], across), mix(bottom[a], bottom[b], across), down));
+      row[x] = premultiplied_argb(mix_argb(mix_argb(top[a], top[b], across), mix_argb(bottom[a], bottom[b], across), down));
     }
   }
 }

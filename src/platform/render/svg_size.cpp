@@ -77,7 +77,7 @@ std::optional<std::array<float, 4>> view_box(std::string_view tag) {
   return v;
 }
 
-bool is_zero(std::string_view v) { return v.empty() || v == "0"; }
+bool is_zero_length(std::string_view v) { return v.empty() || v == "0"; }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ bool svg_is_flat(std::string_view doc) {
       if (name != "x" && name != "y" && name != "width" && name != "height" && name != "fill") return false;
     std::string_view fill = attribute(tag, "fill");
     if (fill.empty() || fill.starts_with("url") || fill == "none") return false;
-    if (!is_zero(attribute(tag, "x")) || !is_zero(attribute(tag, "y"))) return false;
+    if (!is_zero_length(attribute(tag, "x")) || !is_zero_length(attribute(tag, "y"))) return false;
     for (auto [name, full] : {std::pair{"width", size->x}, std::pair{"height", size->y}}) {
       std::string_view v = attribute(tag, name);
       if (v != "100%" && length(v) != full) return false;

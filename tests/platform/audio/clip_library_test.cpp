@@ -12,13 +12,13 @@ namespace {
 using test_audio::tone;
 
 // A clip whose making waits until the test lets it go.
-struct Gate {
+struct ClipGate {
   std::promise<void> open;
   std::shared_future<void> opened = open.get_future().share();
 };
 
 TEST(ClipLibrary, BackgroundClipsAreMadeOnRequestWhileTheThreadIsBusy) {
-  Gate gate;
+  ClipGate gate;
   const ClipRecipe recipes[] = {
       {"slow", AudioChannel::Music, [&] {
          gate.opened.wait();
@@ -51,7 +51,7 @@ TEST(ClipLibrary, BackgroundClipsAreMadeOnRequestWhileTheThreadIsBusy) {
 }
 
 TEST(ClipLibrary, GoingAwayWhileTheThreadWorksWaitsForIt) {
-  Gate gate;
+  ClipGate gate;
   const ClipRecipe recipes[] = {
       {"held", AudioChannel::Effects, [&] {
          gate.opened.wait();

@@ -8,17 +8,17 @@
 namespace eng {
 namespace {
 
-struct Surfaces {
+struct BakerTarget {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
-  ~Surfaces() {
+  ~BakerTarget() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(frame);
   }
 };
 
 // An opaque picture with something different in every pixel.
-SDL_Surface* pattern(int w, int h) {
+SDL_Surface* busy_picture(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<uint32_t*>(s->pixels);
   for (int y = 0; y < h; ++y)
@@ -28,7 +28,7 @@ SDL_Surface* pattern(int w, int h) {
   return s;
 }
 
-int channel_gap(uint32_t a, uint32_t b) {
+int largest_channel_gap(uint32_t a, uint32_t b) {
   int gap = 0;
   for (int shift = 0; shift < 32; shift += 8)
     gap = std::max(gap, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
@@ -38,8 +38,8 @@ int channel_gap(uint32_t a, uint32_t b) {
 // Tiles side by side give the picture SDL's own linear stretch gives, up or down,
 // with no seam where they meet.
 TEST(SpriteBaker, TilesOfAStretchedPictureMatchSdlsStretch) {
-  Surfaces sdl;
-  SDL_Surface* src = pattern(90, 40);
+  BakerTarget sdl;
+  SDL_Surface* src = busy_picture(90, 40);
   ArtCache::Art art{nullptr, src->w, src->h, src, true};
   SpriteBaker baker(sdl.renderer);
   baker.cpu_pixels = true;
@@ -56,7 +56,7 @@ TEST(SpriteBaker, TilesOfAStretchedPictureMatchSdlsStretch) {
           for (int x = 0; x < tile->width; ++x) {
             int gx = tx * SpriteBaker::kTile + x, gy = ty * SpriteBaker::kTile + y;
             uint32_t expect = static_cast<uint32_t*>(want->pixels)[gy * (want->pitch / 4) + gx];
-            worst = std::max(worst, channel_gap(tile->premultiplied[size_t(y * tile->width + x)], expect));
+            worst = std::max(worst, largest_channel_gap(tile->premultiplied[size_t(y * tile->width + x)], expect));
           }
       }
     EXPECT_LE(worst, 4);  // rounding; half a pixel off would be 18
