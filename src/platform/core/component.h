@@ -107,7 +107,9 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // This empty step notes that the behaviour's class has none of its own, so the
+  // frame stops calling it (an override never calls this one).
+  virtual void Update() { no_update_ = true; }
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnTriggerExit(GameObject& /*other*/) {}
   virtual void OnTap() {}
@@ -131,6 +133,7 @@ class Behaviour : public Component {
   friend class World;
   bool awoken_ = false;
   bool started_ = false;
+  bool no_update_ = false;
 };
 
 }  // namespace eng

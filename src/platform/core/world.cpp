@@ -135,14 +135,18 @@ void World::on_active_changed(GameObject& o, bool active) {
 
 const std::vector<GameObject*>* World::tag_list(std::string_view tag) const {
   // Fibonacci hashing of the address: the constants sit close together in memory,
-  // and neighbours must not share a slot.
+  // and neighbours must not share a slot. Two ways per slot, the latest first.
   auto key = uint64_t(reinterpret_cast<uintptr_t>(tag.data())) * 0x9E3779B97F4A7C15ull;
-  static_assert(std::tuple_size_v<decltype(tag_hits_)> == 64);
-  TagHit& hit = tag_hits_[key >> 58];
-  if (hit.text == tag.data() && hit.entry && hit.entry->first == tag) return &hit.entry->second;
+  static_assert(std::tuple_size_v<decltype(tag_hits_)> == 128);
+  TagHit* way = &tag_hits_[(key >> 58) * 2];
+  for (int i = 0; i < 2; ++i)
+    if (way[i].text == tag.data() && way[i].entry && way[i].entry->first == tag) return &way[i].entry->second;
+  // A tag no object carries yet gets its empty list here, so that asking again
+  // (for a kind not on the field) is a remembered hit too.
   auto it = tags_.find(tag);
-  if (it == tags_.end()) return nullptr;
-  hit = {tag.data(), &*it};
+  if (it == tags_.end()) it = tags_.try_emplace(std::string(tag)).first;
+  way[1] = way[0];
+  way[0] = {tag.data(), &*it};
   return &it->second;
 }
 
@@ -303,7 +307,7 @@ void World::run_updates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->enabled && b->started_ && b->object().alive()) b->Update();
+    if (!b->no_update_ && b->enabled && b->started_ && b->object().alive()) b->Update();
   }
 }
 

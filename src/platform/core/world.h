@@ -188,7 +188,7 @@ class World {
   std::vector<GameObject*> awake_pending_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> start_pending_;
-  std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
+  mutable std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
   // The same few tag names are looked up thousands of times a frame, mostly from
   // the same constant strings: remember where each text's list is, keyed by where
   // the text lives, and check the text itself on every hit. A tag's list is never
@@ -197,7 +197,7 @@ class World {
     const char* text = nullptr;
     const std::pair<const std::string, std::vector<GameObject*>>* entry = nullptr;
   };
-  mutable std::array<TagHit, 64> tag_hits_{};
+  mutable std::array<TagHit, 128> tag_hits_{};
   const std::vector<Component*>* of_type(size_t type) const { return type < types_.size() ? &types_[type] : nullptr; }
   std::vector<std::vector<Component*>> types_;  // by type number
   std::vector<void*> services_;                 // by type number

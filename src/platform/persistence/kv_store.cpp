@@ -79,16 +79,22 @@ const Value* KvStore::find(std::string_view key) const {
   // letter keep them in slots of their own.
   uint64_t where = uint64_t(reinterpret_cast<uintptr_t>(key.data())) + key.size() * 131 +
                    (key.empty() ? 0 : uint8_t(key.back())) * 7919;
-  KeyHit& hit = key_hits_[(where * 0x9E3779B97F4A7C15ull) >> 58];
-  if (hit.at && hit.at == key.data() && hit.size == key.size() && std::memcmp(hit.key, key.data(), key.size()) == 0)
-    return hit.node ? &hit.node->second.value : nullptr;
+  // Two ways per slot, the latest first.
+  static_assert(std::tuple_size_v<decltype(key_hits_)> == 128);
+  KeyHit* way = &key_hits_[((where * 0x9E3779B97F4A7C15ull) >> 58) * 2];
+  for (int i = 0; i < 2; ++i) {
+    const KeyHit& hit = way[i];
+    if (hit.at && hit.at == key.data() && hit.size == key.size() && std::memcmp(hit.key, key.data(), key.size()) == 0)
+      return hit.node ? &hit.node->second.value : nullptr;
+  }
   auto it = values_.find(key);
   const Map::value_type* node = it == values_.end() ? nullptr : &*it;
-  if (key.size() <= sizeof hit.key) {
-    hit.at = key.data();
-    hit.node = node;
-    hit.size = std::uint8_t(key.size());
-    std::memcpy(hit.key, key.data(), key.size());
+  if (key.size() <= sizeof way[0].key) {
+    way[1] = way[0];
+    way[0].at = key.data();
+    way[0].node = node;
+    way[0].size = std::uint8_t(key.size());
+    std::memcpy(way[0].key, key.data(), key.size());
   }
   return node ? &node->second.value : nullptr;
 }

@@ -174,7 +174,7 @@ class KvStore {
   }
 
   Map values_;
-  mutable std::array<KeyHit, 64> key_hits_{};
+  mutable std::array<KeyHit, 128> key_hits_{};
   std::vector<Map::value_type*> dirty_;  // map nodes do not move on rehash
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
