@@ -152,14 +152,36 @@ void Animator::apply_pose(const Clip& clip, float t) {
     targets_.assign(clip.tracks.size(), ObjectHandle{});
     turns_.assign(clip.tracks.size(), {});
     targets_state_ = current_;
+    pictures_checked_at_ = kNeverChecked;
   }
+  // In a world no one draws, a pose that moves only pictures is left out. Which
+  // tracks those are is known until the world notes a change that could alter it.
   const bool unseen = world().unseen;
+  if (unseen) {
+    uint64_t changes = world().picture_changes();
+    if (changes != pictures_checked_at_) {
+      pictures_.assign(clip.tracks.size(), 0);
+      pictures_checked_at_ = changes;
+      all_pictures_ = false;
+    } else if (all_pictures_) {
+      return;
+    }
+  }
+  size_t pictures = 0;
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const PoseTrack& track = clip.tracks[i];
+    if (unseen && pictures_[i]) {
+      ++pictures;
+      continue;
+    }
     GameObject* target = track_target(i, track);
     if (!target) continue;
     // Showing and hiding a part changes what look-ups find; a pose of pictures only shows.
-    if (unseen && track.property != PoseProperty::Active && !target->logic_below()) continue;
+    if (unseen && track.property != PoseProperty::Active && !target->logic_below()) {
+      pictures_[i] = 1;
+      ++pictures;
+      continue;
+    }
     Transform& tr = target->transform();
     float v = sample(track.keys, t, track.property == PoseProperty::Active);
     switch (track.property) {
@@ -171,6 +193,7 @@ void Animator::apply_pose(const Clip& clip, float t) {
       case PoseProperty::Active: target->SetActive(v > 0.5f); break;
     }
   }
+  all_pictures_ = unseen && pictures == clip.tracks.size();
 }
 
 void Animator::advance(float dt) {

@@ -139,6 +139,11 @@ class Animator : public Component {
   // held poses and one-key tracks skip the sine and cosine.
   std::vector<std::pair<float, Quat>> turns_;
   int targets_state_ = -1;  // counts state entries, so events notice a change of state
+  // Unseen worlds: per track of the current state, whether it moves only pictures.
+  static constexpr uint64_t kNeverChecked = ~uint64_t(0);
+  std::vector<uint8_t> pictures_;
+  uint64_t pictures_checked_at_ = kNeverChecked;  // the world's picture_changes() then
+  bool all_pictures_ = false;
 };
 
 }  // namespace eng

@@ -169,7 +169,11 @@ bool GameObject::is_descendant_of(const GameObject& other) const {
 }
 
 void GameObject::mark_logic_below() {
-  for (GameObject* o = this; o && !o->logic_below_; o = o->parent_) o->logic_below_ = true;
+  for (GameObject* o = this; o && !o->logic_below_; o = o->parent_) {
+    o->logic_below_ = true;
+    // Only a part (an object with a parent) can be what an animator moves.
+    if (o->parent_) world_->note_picture_change();
+  }
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

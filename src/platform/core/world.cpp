@@ -53,6 +53,7 @@ GameObject& World::instantiate(const Template& t, Vec3 position, Quat rotation, 
 
 void World::destroy(GameObject& object) {
   if (object.destroyed_) return;
+  if (object.parent_) note_picture_change();
   mark_destroyed(object);
   object.refresh_active(object.parent_ ? object.parent_->active_in_hierarchy_ : true);
 }

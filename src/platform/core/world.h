@@ -155,6 +155,11 @@ class World {
   // Nothing will ever draw this world (whole battles at full speed): animators leave
   // the poses of parts that are only pictures unapplied, as no one could see them.
   bool unseen = false;
+  // Counts what can turn a part into more than a picture, or take one away: logic
+  // reaching a part below something, a part destroyed on its own. Animators of an
+  // unseen world check their parts again when it moves.
+  uint64_t picture_changes() const { return picture_changes_; }
+  void note_picture_change() { ++picture_changes_; }
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
@@ -219,6 +224,7 @@ class World {
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::string> log_;
   double physics_accumulator_ = 0;
+  uint64_t picture_changes_ = 0;
 };
 
 // Systems implemented by the engine's modules, called by the frame.

@@ -180,6 +180,16 @@ TEST(Animator, UnseenWorldPosesOnlyWhatTheLogicCanRead) {
     hand.add<Ops>(calls);  // something the logic reads, below the arm
     w.frame();
     EXPECT_EQ(arm.transform().local_position.x, 0.5f);
+
+    // The picture part goes; the next part of its name is one the logic reads.
+    eng::GameObject& second_leg = w.create("leg", &o);
+    second_leg.add<Ops>(calls);
+    w.flush_awake();
+    w.frame();
+    EXPECT_EQ(second_leg.transform().local_rotation, eng::Quat{});
+    w.destroy(leg);
+    w.frame();
+    EXPECT_EQ(second_leg.transform().local_rotation, eng::Quat::from_euler_z(30));
   }
 }
 
