@@ -79,7 +79,24 @@ void blend_row(uint32_t* d, const uint32_t* s, int n, const Tint& t) {
   for (; i < n; ++i)
     if (s[i]) d[i] = over(t.plain ? s[i] : tinted(s[i], t), d[i]);
 }
+void fill_row(uint32_t* d, int n, uint32_t premultiplied) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), zero);
+  const __m128i inv = inverse_alpha(src);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i lo = _mm_add_epi16(src, mul255_16(_mm_unpacklo_epi8(dst, zero), inv));
+    __m128i hi = _mm_add_epi16(src, mul255_16(_mm_unpackhi_epi8(dst, zero), inv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < n; ++i) d[i] = over(premultiplied, d[i]);
+}
 #else
+void fill_row(uint32_t* d, int n, uint32_t premultiplied) {
+  for (int i = 0; i < n; ++i) d[i] = over(premultiplied, d[i]);
+}
+
 void blend_row(uint32_t* d, const uint32_t* s, int n, const Tint& t) {
   for (int i = 0; i < n; ++i)
     if (s[i]) d[i] = over(t.plain ? s[i] : tinted(s[i], t), d[i]);
@@ -87,6 +104,24 @@ void blend_row(uint32_t* d, const uint32_t* s, int n, const Tint& t) {
 #endif
 
 }  // namespace
+
+void fill_over(SDL_Surface* frame, int x, int y, int w, int h, Color c, const SDL_Rect* clip) {
+  int x0 = std::max(0, x), y0 = std::max(0, y);
+  int x1 = std::min(frame->w, x + w), y1 = std::min(frame->h, y + h);
+  if (clip) {
+    x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
+    x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
+  }
+  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  Tint t(c);
+  uint32_t premultiplied = (uint32_t(c.a) << 24) | (t.r << 16) | (t.g << 8) | t.b;
+  auto* base = static_cast<uint8_t*>(frame->pixels);
+  for (int j = y0; j < y1; ++j) {
+    auto* d = reinterpret_cast<uint32_t*>(base + j * frame->pitch) + x0;
+    if (c.a == 255) std::fill(d, d + (x1 - x0), premultiplied);
+    else fill_row(d, x1 - x0, premultiplied);
+  }
+}
 
 void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out) {
   out.assign(size_t(h) * 2, 0);

@@ -18,6 +18,10 @@ namespace eng {
 void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int h, int x, int y, Color tint,
                 bool opaque = false, const uint16_t* spans = nullptr, const SDL_Rect* clip = nullptr);
 
+// A rectangle of one colour (its alpha blends it) over the frame, clipped to
+// the frame and to `clip` when given.
+void fill_over(SDL_Surface* frame, int x, int y, int w, int h, Color c, const SDL_Rect* clip = nullptr);
+
 // Each row's first and past-last pixel that is not fully transparent.
 void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out);
 

@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 
 // Damage is kept in tiles: a few hundred flags a frame, merged into few rectangles.
-constexpr int kDamageTile = 32;
+constexpr int kDamageTile = 16;
 // Past this many rectangles each damaged row of tiles is redrawn from its first to its last tile.
 constexpr size_t kMaxDamageRects = 48;
 // Past this share of the screen one full redraw is cheaper than clipped ones.

@@ -11,6 +11,17 @@ namespace eng {
 Viewport Painter::viewport() const { return {impl_->width, impl_->height}; }
 
 void Painter::fill(Rect dst, Color c) {
+  if (impl_->stretch) {
+    // Blended straight into the frame, over the whole pixels SDL would cover.
+    int x = int(dst.x), y = int(dst.y), w = std::max(int(dst.w), 1), h = std::max(int(dst.h), 1);
+    PixelRect bounds{x, y, w, h};
+    if (impl_->dry) return impl_->list(bounds, false, 'F', bounds, c);
+    impl_->each_clip(bounds, false, [&](const SDL_Rect* clip) {
+      fill_over(impl_->direct_frame(), x, y, w, h, c, clip);
+      ++impl_->draw_calls;
+    });
+    return;
+  }
   PixelRect bounds = pixel_bounds(dst.x, dst.y, dst.w, dst.h, 1);
   if (impl_->dry) return impl_->list(bounds, false, 'f', dst, c);
   impl_->each_clip(bounds, false, [&](const SDL_Rect*) {
@@ -37,7 +48,7 @@ void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amoun
     PixelRect bounds{x0, y0, shown, h};
     if (m.dry) return m.list(bounds, false, 'I', art, x0, y0, w, h, shown, tint);
     if (w < 1 || h < 1) return;
-    const ArtCache::Art* a = m.art->get(art, dst.w, dst.h);
+    const ArtCache::Art* a = m.art_for(art, dst.w, dst.h);
     const StretchCache::Raster* r = a ? m.stretch->picture(*a, w, h) : nullptr;
     if (!r) return;
     m.each_clip(bounds, false, [&](const SDL_Rect* clip) {
@@ -50,7 +61,7 @@ void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amoun
   // Stretched by SDL, which resamples from wherever a clip cuts it.
   PixelRect bounds = pixel_bounds(dst.x, dst.y, dst.w * fill_amount, dst.h, 2);
   if (m.dry) return m.list(bounds, true, 'i', art, dst, tint, fill_amount);
-  const ArtCache::Art* a = m.art->get(art, dst.w, dst.h);
+  const ArtCache::Art* a = m.art_for(art, dst.w, dst.h);
   if (!a) return;
   m.each_clip(bounds, true, [&](const SDL_Rect*) {
     m.tint(a->texture, tint);
@@ -72,7 +83,7 @@ void Painter::nine_slice(std::string_view art, Rect dst, float border_art, float
   if (m.dry) return m.list(bounds, !m.stretch, 'n', art, dst, border_art, border_px, tint);
   // Rasterised so that its border is at least as many pixels as it is drawn.
   float scale = b / border_art;
-  const ArtCache::Art* a = m.art->get(art, natural.x * scale, natural.y * scale);
+  const ArtCache::Art* a = m.art_for(art, natural.x * scale, natural.y * scale);
   if (!a) return;
   int sb = int(std::lround(border_art * float(a->height) / natural.y));
   if (m.stretch) {
@@ -115,7 +126,13 @@ void Painter::text(std::string_view text, Rect box, int px, bool bold, Color c, 
   x = std::round(x), y = std::round(y);
   PixelRect bounds = pixel_bounds(x, y, w, h, 0);
   if (impl_->dry) return impl_->list(bounds, false, 't', text, px, bold, wrap_px, align, x, y, c);
-  impl_->each_clip(bounds, false, [&](const SDL_Rect*) {
+  impl_->each_clip(bounds, false, [&](const SDL_Rect* clip) {
+    if (!t->premultiplied.empty()) {
+      blend_over(impl_->direct_frame(), t->premultiplied.data(), t->width, t->width, t->height, int(x), int(y), c, false,
+                 t->spans.data(), clip);
+      ++impl_->draw_calls;
+      return;
+    }
     impl_->tint(t->texture, c);
     impl_->copy(t->texture, nullptr, {x, y, w, h});
   });

@@ -146,7 +146,10 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
     SDL_Surface* frame = m.target ? m.target : SDL_GetWindowSurface(m.window);
     uint32_t f = frame ? frame->format->format : 0;
     m.baker->cpu_pixels = f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
-    if (m.baker->cpu_pixels) m.stretch = std::make_unique<StretchCache>(m.renderer);
+    if (m.baker->cpu_pixels) {
+      m.stretch = std::make_unique<StretchCache>(m.renderer);
+      m.text->keep_pixels = true;
+    }
   }
   SDL_GetRendererOutputSize(m.renderer, &m.width, &m.height);
   return true;
@@ -197,25 +200,25 @@ bool Renderer::render_if_changed(World& world) {
     return false;
   }
   // Only SDL's software renderer keeps the last frame's pixels to draw over.
+  auto builds = [&] { return m.art->rasterisations() + m.art->disk_loads(); };
   if (change == DamageTracker::Change::Some && m.software) {
-    int builds = m.art->rasterisations() + m.art->disk_loads();
+    int before = builds();
     m.clips.clear();
     for (const PixelRect& r : m.damage.rects()) m.clips.push_back({r.x, r.y, r.w, r.h});
     m.inexact = false;
     draw_frame(world);
     SDL_RenderSetClipRect(m.renderer, nullptr);
     // A picture rasterised afresh changes what unchanged items would draw too.
-    bool exact = !m.inexact && builds == m.art->rasterisations() + m.art->disk_loads();
+    bool exact = !m.inexact && builds() == before;
+    m.clips.clear();
     if (exact) {
       present_damage();
-      m.clips.clear();
       m.damage.shown();
       ++m.partial_frames;
       return true;
     }
-    m.clips.clear();
   }
-  draw_frame(world);
+  render(world);
   present();
   m.damage.shown();
   return true;
@@ -227,6 +230,8 @@ long Renderer::partial_frames() const { return impl_->partial_frames; }
 void Renderer::render(World& world) {
   impl_->clips.clear();
   draw_frame(world);
+  // A picture grew under items drawn from it before: once more, all from the new one.
+  if (impl_->art_changed) draw_frame(world);
 }
 
 void Renderer::draw_frame(World& world) {
@@ -240,6 +245,8 @@ void Renderer::draw_frame(World& world) {
     m.damage.begin(m.width, m.height, m.fingerprint);
   } else {
     m.sprites_drawn = m.draw_calls = 0;
+    m.arts_drawn.clear();
+    m.art_changed = false;
     if (m.clips.empty()) {
       SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, 255);
       SDL_RenderClear(m.renderer);

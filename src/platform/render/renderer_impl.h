@@ -106,6 +106,21 @@ struct RendererImpl {
       inexact = true;
   }
 
+  // The art for one item, noting when a picture already drawn this frame is
+  // rasterised afresh (larger): what was drawn from it before would now differ.
+  std::vector<const ArtCache::Art*> arts_drawn;
+  bool art_changed = false;
+  const ArtCache::Art* art_for(std::string_view path, float w, float h, bool pixels_only = false) {
+    int before = art->rasterisations() + art->disk_loads();
+    const ArtCache::Art* a = pixels_only ? art->get_pixels(path, w, h) : art->get(path, w, h);
+    if (!a) return nullptr;
+    if (before != art->rasterisations() + art->disk_loads() &&
+        std::find(arts_drawn.begin(), arts_drawn.end(), a) != arts_drawn.end())
+      art_changed = true;
+    arts_drawn.push_back(a);
+    return a;
+  }
+
   void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);

@@ -201,8 +201,7 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
       continue;
     }
     // Parts and backgrounds blended from CPU pixels need no texture.
-    const ArtCache::Art* art = impl.baker && impl.baker->cpu_pixels ? impl.art->get_pixels(s->art, w, h)
-                                                                     : impl.art->get(s->art, w, h);
+    const ArtCache::Art* art = impl.art_for(s->art, w, h, impl.baker && impl.baker->cpu_pixels);
     if (!art) continue;
     ++impl.sprites_drawn;
     if (path == SpritePath::Baked) {
@@ -244,7 +243,7 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
       }
     }
     // SDL's own scaling and turning, for hardware renderers and what baking cannot take.
-    if (!art->texture && !(art = impl.art->get(s->art, w, h))) continue;
+    if (!art->texture && !(art = impl.art_for(s->art, w, h))) continue;
     impl.each_clip(bounds, whole, [&](const SDL_Rect* clip) {
       if (!whole) impl.note_clipped(bounds, clip);
       impl.tint(art->texture, s->color);

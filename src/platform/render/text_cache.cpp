@@ -8,11 +8,31 @@
 #include <unordered_map>
 
 #include "platform/core/string_hash.h"
+#include "platform/render/compositor.h"
 
 namespace eng {
 
 namespace {
 constexpr uint64_t kKeepTextFrames = 120;
+
+void keep_premultiplied(SDL_Surface* surface, TextCache::Text& t) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  t.premultiplied.resize(size_t(t.width) * size_t(t.height));
+  for (int y = 0; y < t.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < t.width; ++x) {
+      uint32_t c = row[x], a = c >> 24;
+      auto channel = [&](int shift) {
+        uint32_t v = ((c >> shift) & 0xFF) * a + 128;
+        return ((v + (v >> 8)) >> 8) << shift;
+      };
+      t.premultiplied[size_t(y) * size_t(t.width) + size_t(x)] = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+  SDL_FreeSurface(argb);
+  visible_spans(t.premultiplied.data(), t.width, t.height, t.spans);
+}
 }
 
 struct TextCache::Impl {
@@ -84,13 +104,14 @@ const TextCache::Text* TextCache::get(std::string_view text, int px, bool bold, 
   }
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m.renderer, surface);
-  Text t{texture, surface->w, surface->h};
+  Text t{texture, surface->w, surface->h, {}, {}};
+  if (texture && keep_pixels) keep_premultiplied(surface, t);
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++m.renders;
   auto& e = m.entries[m.key];
-  e = {t, m.frame};
+  e = {std::move(t), m.frame};
   return &e.text;
 }
 

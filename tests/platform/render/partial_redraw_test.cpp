@@ -31,10 +31,12 @@ std::vector<uint32_t> frame_pixels(eng::Renderer& r) {
 }
 
 // Where two frames differ first, for the failure message.
-std::string first_difference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width) {
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return "at " + std::to_string(int(i) % width) + "," + std::to_string(int(i) / width);
-  return "none";
+std::string differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width) {
+  std::string out;
+  int shown = 0;
+  for (size_t i = 0; i < a.size() && shown < 8; ++i)
+    if (a[i] != b[i]) out += " " + std::to_string(int(i) % width) + "," + std::to_string(int(i) / width), ++shown;
+  return out;
 }
 
 TEST(PartialRedraw, MovingSceneryUnderPanelsDrawsTheSamePixelsAsWholeFrames) {
@@ -93,7 +95,7 @@ TEST(PartialRedraw, MovingSceneryUnderPanelsDrawsTheSamePixelsAsWholeFrames) {
     partial->render_if_changed(world);
     whole->render(world);
     std::vector<uint32_t> a = frame_pixels(*partial), b = frame_pixels(*whole);
-    ASSERT_TRUE(a == b) << "frame " << frame << ", first difference " << first_difference(a, b, 960);
+    ASSERT_TRUE(a == b) << "frame " << frame << ", differs at" << differences(a, b, 960);
   }
   // Most frames were drawn in part; the first one and the banner's turn in full.
   EXPECT_GE(partial->partial_frames(), 30);
