@@ -82,8 +82,7 @@ Vec3 Transform::lossy_scale() const {
   return p ? scale_each(p->transform().lossy_scale(), local_scale) : local_scale;
 }
 
-Vec3 Transform::transform_point(Vec3 local) const {
-  if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
+Vec3 Transform::transform_point_below_parent(Vec3 local) const {
   Pose me = world_pose();
   return me.position + me.rotation.rotate(scale_each(me.scale, local));
 }

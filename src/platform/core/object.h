@@ -26,7 +26,7 @@ class Transform {
   void set_rotation(Quat world);
   Vec3 lossy_scale() const;
   // World point of a point given in this object's local space.
-  Vec3 transform_point(Vec3 local) const;
+  Vec3 transform_point(Vec3 local) const;  // inline below
   Vec3 inverse_transform_point(Vec3 world) const;
   GameObject& object() const { return *owner_; }
 
@@ -37,6 +37,7 @@ class Transform {
     Vec3 scale;
   };
   Pose world_pose() const;
+  Vec3 transform_point_below_parent(Vec3 local) const;
   GameObject* owner_;
 };
 
@@ -171,6 +172,12 @@ class GameObject {
   };
   mutable std::vector<Kind> kinds_;
 };
+
+// Most points asked for are on a unit's body, whose parent is the unit's root.
+inline Vec3 Transform::transform_point(Vec3 local) const {
+  if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
+  return transform_point_below_parent(local);
+}
 
 inline Vec3 Transform::position() const {
   const GameObject* p = owner_->parent();
