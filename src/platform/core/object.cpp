@@ -181,6 +181,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (!ref.drawn_only()) mark_logic_below();
   base_lookups_.clear();
   components_.push_back(std::move(c));
+  component_types_.push_back(ref.type_id());
   world_->on_component_added(ref);
 }
 

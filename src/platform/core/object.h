@@ -90,9 +90,10 @@ class GameObject {
   }
   template <class T>
   T* get() const {
-    // The exact type first: most look-ups name a behaviour's own class.
-    for (auto& c : components_)
-      if (c->type_id() == type_id_of<T>()) return static_cast<T*>(c.get());
+    // The exact type first: most look-ups name a behaviour's own class. The types
+    // sit side by side, so the search reads no component it does not return.
+    for (size_t i = 0; i < component_types_.size(); ++i)
+      if (component_types_[i] == type_id_of<T>()) return static_cast<T*>(components_[i].get());
     // A base class (a unit's role): cast once, then remember the answer, found or not.
     for (const auto& [key, found] : base_lookups_)
       if (key == type_id_of<T>()) return static_cast<T*>(found);
@@ -162,6 +163,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<TypeId> component_types_;  // each component's exact type, in the same order
   mutable std::vector<std::pair<TypeId, void*>> base_lookups_;  // cleared when a component is added
   // Components only ever join an object, so each kind's list grows from where its
   // last scan ended.
