@@ -15,10 +15,11 @@ WorldAudio::WorldAudio(World& world, ClipLibrary clips)
       alive_(std::make_shared<MixerAudio*>(mixer_.get())) {
   InstallAudio(world_, mixer_.get());
   // Voices that waited for their clip start in the frame it is ready. Clips
-  // made in the background begin once the first frame is drawn.
+  // made in the background begin once the first frame is drawn (and not at
+  // all where no device opened: nothing would play them).
   world_.pollers.push_back([this, alive = std::weak_ptr<MixerAudio*>(alive_), polls = 0](World&) mutable {
     if (alive.expired()) return;  // this audio is gone
-    if (++polls == 2) clips_.start_background();
+    if (++polls == 2 && mixer_->open()) clips_.start_background();
     mixer_->poll();
   });
 }

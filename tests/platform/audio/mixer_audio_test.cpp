@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -74,6 +75,26 @@ TEST(AudioMixer, WorldAudioInstallsAndWithdrawsItself) {
   }
   EXPECT_EQ(world.service<AudioBackend>(), nullptr);
   EXPECT_FALSE(source->is_playing());
+}
+
+// The clips' thread begins only once the first frame is done: it would slow
+// the start on a busy core.
+TEST(AudioMixer, WorldAudioMakesBackgroundClipsAfterTheFirstFrame) {
+  std::atomic<bool> begun{false};
+  std::promise<void> made;
+  auto made_future = made.get_future();
+  const ClipRecipe recipes[] = {{"later", AudioChannel::Music, [&] {
+                                   begun = true;
+                                   made.set_value();
+                                   return tone(0.2, 330);
+                                 }}};
+  World world;
+  WorldAudio audio(world, ClipLibrary::in_background(recipes));
+  world.frame(1.0f / 60);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(begun);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(made_future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 // A clip still being made when it is asked for: music starts once it is ready,

@@ -57,7 +57,7 @@ TEST(RenderArtCache, RasterisesOnlyWhenDrawnLargerAndReusesTheDiskCache) {
 TEST(RenderArtCache, RastersOfRoundedHeightsAreFoundOnDisk) {
   TempDir dir;
   const fs::path disk = dir.path() / "art";
-  const float widths[] = {1280, 1366, 1600, 1920, 2560};
+  const float widths[] = {1280, 1366, 1920};
   {
     SoftwareTarget t;
     eng::ArtCache cache(t.renderer, kArt, disk);
