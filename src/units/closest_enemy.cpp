@@ -1,5 +1,6 @@
 #include "units/closest_enemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,6 +150,120 @@ int ClosestEnemy::ShortlistWinner(eng::Vec3 from) const {
     }
   }
   return winner;
+}
+
+namespace {
+
+// How fast a score can grow or fall as the searcher moves, near where it stands.
+float ScoreSlope(LaneWeight w, float d, float dy) {
+  float lane = std::fabs(dy) + 0.1f;
+  switch (w) {
+    case LaneWeight::Squared: return 2.0f * lane * lane + 4.0f * d * lane;
+    case LaneWeight::Linear: return lane + d;
+    case LaneWeight::Plain: break;
+  }
+  return 1.0f;
+}
+
+}  // namespace
+
+int ClosestEnemy::ShortlistWinner(eng::Vec3 from, float& holds_for) {
+  holds_for = 0;
+  seen_.clear();
+  float best = std::numeric_limits<float>::infinity();
+  int winner = -1;
+  size_t w = 0;
+  for (int i : shortlist_) {
+    eng::Vec3 e = at_[size_t(i)];
+    float d = Dist3(from, e), dy = from.y - e.y;
+    float score = SearchScore(weight_, d, dy);
+    if (score < best) {
+      best = score;
+      winner = i;
+      w = seen_.size();
+    }
+    seen_.push_back({d, dy, score});
+  }
+  if (winner < 0) return winner;
+  // A guess from the score gaps and slopes, then proved with the same bounds the
+  // shortlist is made with.
+  const Seen& won = seen_[w];
+  float guess = std::numeric_limits<float>::infinity();
+  float won_slope = ScoreSlope(weight_, won.d, won.dy);
+  for (size_t k = 0; k < seen_.size(); ++k)
+    if (k != w)
+      guess = std::min(guess, (seen_[k].score - won.score) / (ScoreSlope(weight_, seen_[k].d, seen_[k].dy) + won_slope));
+  if (!(guess > 0)) return winner;
+  guess = std::min(guess * 0.5f, 1e6f);
+  for (int attempt = 0; attempt < 3; ++attempt, guess *= 0.25f) {
+    float r = guess + std::fabs(from.z);
+    float high = ScoreHigh(weight_, won.d, won.dy, r);
+    bool holds = true;
+    for (size_t k = 0; k < seen_.size() && holds; ++k)
+      holds = k == w || high < ScoreLow(weight_, seen_[k].d, seen_[k].dy, r);
+    if (holds) {
+      holds_for = guess;
+      break;
+    }
+  }
+  return winner;
+}
+
+namespace {
+
+// The smallest and largest distance and height gap between a body and the points
+// of a segment in the plane (z 0).
+struct SpanRange {
+  float d_low, d_high, h_low, h_high;
+};
+SpanRange RangeOver(eng::Vec2 a, eng::Vec2 b, eng::Vec3 e) {
+  auto dist = [&](float x, float y) {
+    float dx = x - e.x, dy = y - e.y;
+    return std::sqrt(dx * dx + dy * dy + e.z * e.z);
+  };
+  float vx = b.x - a.x, vy = b.y - a.y, vv = vx * vx + vy * vy;
+  float s = vv > 0 ? std::clamp(((e.x - a.x) * vx + (e.y - a.y) * vy) / vv, 0.0f, 1.0f) : 0.0f;
+  float ya = a.y - e.y, yb = b.y - e.y;
+  float h_low = (ya < 0) != (yb < 0) ? 0.0f : std::min(std::fabs(ya), std::fabs(yb));
+  return {dist(a.x + s * vx, a.y + s * vy), std::max(dist(a.x, a.y), dist(b.x, b.y)), h_low,
+          std::max(std::fabs(ya), std::fabs(yb))};
+}
+
+}  // namespace
+
+bool ClosestEnemy::WinsAlong(eng::Vec3 from, eng::Vec3 to, float length, int winner) const {
+  if (from.z != 0 || winner < 0) return false;
+  float ux = to.x - from.x, uy = to.y - from.y;
+  float len = std::sqrt(ux * ux + uy * uy);
+  if (len > 0) {
+    length = std::min(length, len);
+    ux /= len;
+    uy /= len;
+  } else {
+    length = 0;
+  }
+  // How far the stepped points may stray from the exact segment by rounding.
+  float stray = 1e-5f * (1.0f + std::fabs(from.x) + std::fabs(from.y) + length);
+  eng::Vec3 w = at_[size_t(winner)];
+  for (int pieces : {1, 4, 16}) {
+    bool all = true;
+    for (int p = 0; p < pieces && all; ++p) {
+      float t0 = length * float(p) / float(pieces), t1 = length * float(p + 1) / float(pieces);
+      eng::Vec2 a{from.x + ux * t0, from.y + uy * t0}, b{from.x + ux * t1, from.y + uy * t1};
+      SpanRange rw = RangeOver(a, b, w);
+      float high = ScoreHigh(weight_, rw.d_high, rw.h_high, stray);
+      for (int i : shortlist_) {
+        if (i == winner) continue;
+        SpanRange ri = RangeOver(a, b, at_[size_t(i)]);
+        if (!(high < ScoreLow(weight_, ri.d_low, ri.h_low, stray))) {
+          all = false;
+          break;
+        }
+      }
+    }
+    if (all) return true;
+  }
+  return false;
 }
 
 bool ClosestEnemy::ShortlistHolds(eng::Vec3 from) const {

@@ -47,8 +47,15 @@ class ClosestEnemy {
   // `winner` wins, for the smaller `reach` left from there.
   bool Renarrow(eng::Vec3 from, int winner, float reach);
   int ShortlistWinner(eng::Vec3 from) const;
+  // The same, and how far from `from` (in the plane, z dropping to 0 on the way)
+  // the winner surely stays the winner; 0 when that cannot be shown.
+  int ShortlistWinner(eng::Vec3 from, float& holds_for);
   // Only the winner is left on the shortlist.
   bool Settled() const { return shortlist_.size() == 1; }
+  // Whether `winner` beats every other body of the shortlist all along a straight
+  // walk in the plane from `from` towards `to` of at most `length`: a walk that
+  // only steps towards the winner then never changes its mind.
+  bool WinsAlong(eng::Vec3 from, eng::Vec3 to, float length, int winner) const;
   // Whether the shortlist holds for a search from `from`.
   bool ShortlistHolds(eng::Vec3 from) const;
   // Ascending indices of the bodies `WinnerWithin` found near.
@@ -74,6 +81,10 @@ class ClosestEnemy {
   std::vector<int> shortlist_;
   std::vector<int> near_;
   std::vector<int> kept_;
+  struct Seen {
+    float d, dy, score;
+  };
+  std::vector<Seen> seen_;
   // Where the shortlist holds: within `ground_reach_` of `ground_`; none at < 0.
   eng::Vec3 ground_;
   float ground_reach_ = -1;

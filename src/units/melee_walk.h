@@ -41,6 +41,8 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
   float narrowed = reach;
   const std::vector<int>& near = search.Near();
   size_t next_near = 0;
+  size_t stands_until = 0;
+  int lines_tried = 0;
   size_t target = 0;
   for (size_t i = 0; i < n; ++i) {
     if (!root) at = t.position();
@@ -57,12 +59,25 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
       m = dist;
     } else {
       if (winner < 0) continue;  // nothing it could score: no step
-      if (!settled) {
-        // Still at the start the first winner stands.
-        if (i > 0 || !root) winner = search.ShortlistWinner(at);
-        // Each halving of the way left sheds the bodies that can no longer win.
+      if (!settled && i >= stands_until) {
+        float holds_for;
+        winner = search.ShortlistWinner(at, holds_for);
         float left = float(n - i) * step_reach + 1e-6f;
-        if (root && left <= narrowed * 0.5f) {
+        if (root && holds_for > 0) {
+          // The winner stands for the steps that stay within `holds_for` of here.
+          if (step_reach == 0 || holds_for >= left)
+            settled = true;
+          else
+            stands_until = i + 1 + size_t(holds_for / step_reach);
+        }
+        // With no body left that could pull it aside, the rest of the walk is a
+        // straight line towards the winner, which may be shown to hold all along.
+        if (root && !settled && next_near == near.size() && lines_tried < 2) {
+          ++lines_tried;
+          settled = search.WinsAlong(at, search.position(winner), left, winner);
+        }
+        // Each halving of the way left sheds the bodies that can no longer win.
+        if (root && !settled && left <= narrowed * 0.5f) {
           settled = search.Renarrow(at, winner, left);
           narrowed = left;
         }
