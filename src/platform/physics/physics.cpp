@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/box2d_clock.h"
+#include "platform/physics/box2d_pairing.h"
 
 #include <box2d/box2d.h>
 
@@ -396,7 +397,10 @@ bool Collider::overlaps_point(Vec2 p) const { return fixture_ && fixture_->TestP
 
 // --- PhysicsWorld ---
 
-PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) { quiet_box2d_clock(); }
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) {
+  quiet_box2d_clock();
+  quick_box2d_pairing();
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::set_gravity(Vec2 g) { impl_->b2.SetGravity(to_b2(g)); }

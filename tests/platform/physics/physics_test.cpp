@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/physics/box2d_pairing.h"
 #include "platform/physics/physics.h"
 
 namespace {
@@ -152,3 +153,31 @@ TEST(Physics, GravityAndTransformMovesReachTheBody) {
 }
 
 }  // namespace
+
+// An arrow crossing a crowd meets the same bodies over many steps while its
+// proxy moves on: each body it may meet hears it once coming and once going,
+// a body filtered out never does, and the pairing went through the game's own.
+TEST(Physics, ArrowThroughACrowdMeetsEachBodyOnce) {
+  World w;
+  std::vector<ContactLog*> met, filtered;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& u = unit(w, "u" + std::to_string(i), {0.1f * float(i % 20), 0.05f * float(i / 20), 0});
+    auto* shape = u.get<Collider>();
+    shape->category = i < 20 ? 0x0002 : 0x0004;
+    shape->mask = 0x0008;  // bodies meet arrows only
+    (i < 20 ? met : filtered).push_back(&u.add<ContactLog>());
+  }
+  GameObject& arrow = w.create("arrow");
+  arrow.transform().local_position = {-2, 0, 0};
+  auto& rb = arrow.add<RigidBody>(BodyType::Dynamic);
+  rb.set_gravity_scale(0);
+  rb.set_velocity({3, 0});
+  auto& tip = Collider::Box(arrow, {0.3f, 0.06f}, {}, true);
+  tip.category = 0x0008;
+  tip.mask = 0x0002;
+  w.flush_awake();
+  for (int i = 0; i < 120; ++i) w.frame();
+  EXPECT_TRUE(eng::box2d_pairing_replaced());
+  for (ContactLog* log : met) EXPECT_EQ(log->events, (std::vector<std::string>{"enter arrow", "exit arrow"}));
+  for (ContactLog* log : filtered) EXPECT_TRUE(log->events.empty());
+}
