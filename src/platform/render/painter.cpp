@@ -47,7 +47,7 @@ void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amoun
     int shown = fill_amount >= 1 ? w : std::max(1, int(std::lround(float(w) * fill_amount)));
     PixelRect bounds{x0, y0, shown, h};
     if (m.dry) return m.list(bounds, false, 'I', art, x0, y0, w, h, shown, tint);
-    if (w < 1 || h < 1) return;
+    if (w < 1 || h < 1 || !m.meets_damage(bounds)) return;
     const ArtCache::Art* a = m.art_for(art, dst.w, dst.h);
     const StretchCache::Raster* r = a ? m.stretch->picture(*a, w, h) : nullptr;
     if (!r) return;
@@ -61,6 +61,7 @@ void Painter::image(std::string_view art, Rect dst, Color tint, float fill_amoun
   // Stretched by SDL, which resamples from wherever a clip cuts it.
   PixelRect bounds = pixel_bounds(dst.x, dst.y, dst.w * fill_amount, dst.h, 2);
   if (m.dry) return m.list(bounds, true, 'i', art, dst, tint, fill_amount);
+  if (!m.meets_damage(bounds)) return;
   const ArtCache::Art* a = m.art_for(art, dst.w, dst.h);
   if (!a) return;
   m.each_clip(bounds, true, [&](const SDL_Rect*) {
@@ -81,6 +82,7 @@ void Painter::nine_slice(std::string_view art, Rect dst, float border_art, float
   float dy[4] = {std::round(dst.y), std::round(dst.y + b), std::round(dst.y + dst.h - b), std::round(dst.y + dst.h)};
   PixelRect bounds = pixel_bounds(dst.x, dst.y, dst.w, dst.h, 2);
   if (m.dry) return m.list(bounds, !m.stretch, 'n', art, dst, border_art, border_px, tint);
+  if (!m.meets_damage(bounds)) return;
   // Rasterised so that its border is at least as many pixels as it is drawn.
   float scale = b / border_art;
   const ArtCache::Art* a = m.art_for(art, natural.x * scale, natural.y * scale);

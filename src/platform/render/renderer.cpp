@@ -191,6 +191,10 @@ void Renderer::sync_viewport(World& world) {
 
 bool Renderer::render_if_changed(World& world) {
   RendererImpl& m = *impl_;
+  struct Unplan {
+    RendererImpl& m;
+    ~Unplan() { m.planned = false; }
+  } unplan{m};
   m.dry = true;
   draw_frame(world);
   m.dry = false;

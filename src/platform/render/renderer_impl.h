@@ -14,6 +14,7 @@
 #include "platform/render/art_cache.h"
 #include "platform/render/damage_tracker.h"
 #include "platform/render/sprite_baker.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/stretch_cache.h"
 #include "platform/render/text_cache.h"
 
@@ -52,6 +53,9 @@ struct RendererImpl {
   bool dry = false;
   uint64_t fingerprint = 0;  // the key of the item being listed
   DamageTracker damage;
+  // Sprites placed by the dry pass, drawn from by the pass that follows it in the same frame.
+  std::vector<SpritePlan> sprite_plans;
+  bool planned = false;
   long presented = 0;
   long partial_frames = 0;  // of those presented, how many only in part
 
@@ -99,6 +103,12 @@ struct RendererImpl {
       SDL_RenderSetClipRect(renderer, nullptr);
       draw(static_cast<const SDL_Rect*>(nullptr));
     }
+  }
+  // Whether a partial frame draws anything of an item: one it does not is not even looked up.
+  bool meets_damage(PixelRect bounds) const {
+    for (const SDL_Rect& c : clips)
+      if (bounds.overlaps({c.x, c.y, c.w, c.h})) return true;
+    return clips.empty();
   }
   // For a draw through a clip-dependent path that was listed as clip-free.
   void note_clipped(PixelRect bounds, const SDL_Rect* clip) {

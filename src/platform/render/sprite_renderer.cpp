@@ -125,10 +125,6 @@ void collect_sprites(World& world, std::vector<Sprite*>& out) {
 
 namespace {
 
-// Where a sprite's pixels come from; the last two go through SDL's own scaling,
-// whose pixels depend on how a clip cuts them.
-enum class SpritePath { Baked, Resized, Stretched, Turned };
-
 // The pixels a turned rectangle may cover: pivot `c` inside `w` x `h` at `at`.
 PixelRect turned_bounds(Vec2 at, float w, float h, float cx, float cy, float angle) {
   float rad = angle * 3.14159265f / 180.0f;
@@ -149,9 +145,10 @@ PixelRect turned_bounds(Vec2 at, float w, float h, float cx, float cy, float ang
 
 }  // namespace
 
-void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
+void plan_sprites(World& world, RendererImpl& impl, const Camera& camera, std::vector<SpritePlan>& plans) {
   thread_local std::vector<Sprite*> order;
   collect_sprites(world, order);
+  plans.clear();
   Viewport vp{impl.width, impl.height};
   float ppu = camera.pixels_per_unit(vp);
   float alpha = world.time().physics_alpha;
@@ -169,37 +166,63 @@ void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
     float reach = w + h;  // covers any pivot and rotation
     if (at.x + reach < 0 || at.x - reach > float(vp.width) || at.y + reach < 0 || at.y - reach > float(vp.height))
       continue;
-    bool flip_x = scale.x < 0, flip_y = scale.y < 0;
-    float cx = (flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
-    float cy = (flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
-    SDL_FRect dst{at.x - cx, at.y - cy, w, h};
+    SpritePlan p;
+    p.sprite = s, p.w = w, p.h = h, p.at = at;
+    p.flip_x = scale.x < 0, p.flip_y = scale.y < 0;
+    p.cx = (p.flip_x ? 1 - s->pivot.x : s->pivot.x) * w;
+    p.cy = (p.flip_y ? 1 - s->pivot.y : s->pivot.y) * h;
+    p.dst = {at.x - p.cx, at.y - p.cy, w, h};
     // Counter-clockwise in the world is clockwise on a y-down screen.
-    float angle = -s->transform().rotation().euler_z();
-    bool scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
-    bool straight = std::fabs(angle) < 0.01f && !flip_x && !flip_y;
-    SpritePath path = impl.baker && !scrolled && std::max(w, h) <= kBakeLimit && w >= 1 && h >= 1 ? SpritePath::Baked
-                      : impl.baker && straight                                                   ? SpritePath::Resized
-                      : straight                                                                 ? SpritePath::Stretched
-                                                                                                 : SpritePath::Turned;
+    p.angle = -s->transform().rotation().euler_z();
+    p.scrolled = s->texture_offset.x != 0 || s->texture_offset.y != 0;
+    p.straight = std::fabs(p.angle) < 0.01f && !p.flip_x && !p.flip_y;
+    p.path = impl.baker && !p.scrolled && std::max(w, h) <= kBakeLimit && w >= 1 && h >= 1 ? SpritePath::Baked
+             : impl.baker && p.straight                                                     ? SpritePath::Resized
+             : p.straight                                                                   ? SpritePath::Stretched
+                                                                                            : SpritePath::Turned;
     // Large and upright: resampled once to its drawn size, then copied 1:1.
     // Edges rounded, not sizes: tiles side by side meet without a gap.
-    float x0 = std::round(dst.x), y0 = std::round(dst.y);
-    SDL_FRect px{x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
-    PixelRect bounds = path == SpritePath::Resized    ? pixel_bounds(px.x, px.y, px.w, px.h, 1)
-                       : path == SpritePath::Baked || path == SpritePath::Turned ? turned_bounds(at, w, h, cx, cy, angle)
-                                                                      : pixel_bounds(dst.x, dst.y, dst.w, dst.h, 2);
-    bool whole = path == SpritePath::Stretched || path == SpritePath::Turned;
-    if (impl.dry) {
-      if (path == SpritePath::Resized) {
+    float x0 = std::round(p.dst.x), y0 = std::round(p.dst.y);
+    p.px = {x0, y0, std::round(p.dst.x + p.dst.w) - x0, std::round(p.dst.y + p.dst.h) - y0};
+    p.bounds = p.path == SpritePath::Resized ? pixel_bounds(p.px.x, p.px.y, p.px.w, p.px.h, 1)
+               : p.path == SpritePath::Baked || p.path == SpritePath::Turned
+                   ? turned_bounds(at, w, h, p.cx, p.cy, p.angle)
+                   : pixel_bounds(p.dst.x, p.dst.y, p.dst.w, p.dst.h, 2);
+    plans.push_back(p);
+  }
+}
+
+void draw_sprites(World& world, RendererImpl& impl, const Camera& camera) {
+  // The dry pass works out where everything goes; the drawing that follows it reuses that.
+  if (!impl.planned) plan_sprites(world, impl, camera, impl.sprite_plans);
+  if (impl.dry) {
+    impl.planned = true;
+    for (const SpritePlan& p : impl.sprite_plans) {
+      const Sprite* s = p.sprite;
+      bool whole = p.path == SpritePath::Stretched || p.path == SpritePath::Turned;
+      if (p.path == SpritePath::Resized) {
         // A slowly scrolled picture changes only when its cut moves a whole pixel.
-        int cut_x = int(std::lround((s->texture_offset.x - std::floor(s->texture_offset.x)) * px.w));
-        int cut_y = int(std::lround((s->texture_offset.y - std::floor(s->texture_offset.y)) * px.h));
-        impl.list(bounds, whole, 'r', s->art, px, cut_x, cut_y, s->color);
+        int cut_x = int(std::lround((s->texture_offset.x - std::floor(s->texture_offset.x)) * p.px.w));
+        int cut_y = int(std::lround((s->texture_offset.y - std::floor(s->texture_offset.y)) * p.px.h));
+        impl.list(p.bounds, whole, 'r', s->art, p.px, cut_x, cut_y, s->color);
       } else {
-        impl.list(bounds, whole, 's', s->art, at, w, h, s->pivot, flip_x, flip_y, angle, s->color, s->texture_offset);
+        impl.list(p.bounds, whole, 's', s->art, p.at, p.w, p.h, s->pivot, p.flip_x, p.flip_y, p.angle, s->color,
+                  s->texture_offset);
       }
-      continue;
     }
+    return;
+  }
+  for (const SpritePlan& plan : impl.sprite_plans) {
+    Sprite* s = plan.sprite;
+    const float w = plan.w, h = plan.h, cx = plan.cx, cy = plan.cy, angle = plan.angle;
+    const Vec2 at = plan.at;
+    const bool flip_x = plan.flip_x, flip_y = plan.flip_y, scrolled = plan.scrolled, straight = plan.straight;
+    const PixelRect bounds = plan.bounds;
+    SpritePath path = plan.path;
+    const bool whole = path == SpritePath::Stretched || path == SpritePath::Turned;
+    const SDL_FRect dst{plan.dst.x, plan.dst.y, plan.dst.w, plan.dst.h}, px{plan.px.x, plan.px.y, plan.px.w, plan.px.h};
+    const float x0 = px.x, y0 = px.y;
+    if (!impl.meets_damage(bounds)) continue;
     // Parts and backgrounds blended from CPU pixels need no texture.
     const ArtCache::Art* art = impl.art_for(s->art, w, h, impl.baker && impl.baker->cpu_pixels);
     if (!art) continue;
