@@ -321,8 +321,17 @@ void World::remove_destroyed() {
   auto gone = [](const auto* p) { return p->object().destroyed(); };
   std::erase_if(behaviours_, gone);
   std::erase_if(start_pending_, [](Behaviour* b) { return !b || b->object().destroyed(); });
-  for (auto& list : types_) std::erase_if(list, gone);
-  for (auto& [tag, list] : tags_) std::erase_if(list, [](GameObject* o) { return o->destroyed_; });
+  // Only the lists the removed objects are in: their components' types and their tags.
+  doomed_types_.assign(types_.size(), 0);
+  for (GameObject* o : doomed)
+    for (auto& c : o->components_) doomed_types_[c->type_number()] = 1;
+  for (size_t type = 0; type < types_.size(); ++type)
+    if (doomed_types_[type]) std::erase_if(types_[type], gone);
+  for (GameObject* o : doomed) {
+    if (o->tag_.empty()) continue;
+    auto it = tags_.find(o->tag_);
+    if (it != tags_.end()) std::erase_if(it->second, [](GameObject* g) { return g->destroyed_; });
+  }
   for (GameObject* o : doomed) {
     if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
     if (o->awake_pending_) std::erase(awake_pending_, o);

@@ -206,6 +206,7 @@ class World {
   const std::vector<Component*>* of_type(size_t type) const { return type < types_.size() ? &types_[type] : nullptr; }
   std::vector<std::vector<Component*>> types_;  // by type number
   std::vector<void*> services_;                 // by type number
+  std::vector<char> doomed_types_;              // removal's scratch: types with a component going
   struct SceneEntry {
     std::string name;
     SceneBuilder builder;
