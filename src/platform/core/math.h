@@ -7,9 +7,9 @@ struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;
   constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  [[gnu::always_inline]] constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  [[gnu::always_inline]] constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  [[gnu::always_inline]] constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
 };
@@ -18,10 +18,10 @@ struct Vec3 {
   float x = 0, y = 0, z = 0;
   constexpr Vec3() = default;
   constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-  constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+  [[gnu::always_inline]] constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  [[gnu::always_inline]] constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  [[gnu::always_inline]] constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  [[gnu::always_inline]] constexpr Vec3 operator-() const { return {-x, -y, -z}; }
   constexpr bool operator==(const Vec3&) const = default;
   constexpr Vec2 xy() const { return {x, y}; }
   float length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -29,7 +29,7 @@ struct Vec3 {
 
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-constexpr Vec3 scale_each(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+[[gnu::always_inline]] constexpr Vec3 scale_each(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
@@ -52,11 +52,15 @@ struct Quat {
             w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
   }
   Quat inverse() const { return {-x, -y, -z, w}; }
-  Vec3 rotate(Vec3 v) const {
+  // Always in place: in the large units the release build compiles, the compiler's
+  // growth limits would otherwise leave this, and the cross products, as calls.
+  [[gnu::always_inline]] Vec3 rotate(Vec3 v) const {
     Vec3 u{x, y, z};
-    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
     Vec3 t = cross(u, v) * 2.0f;
     return v + t * w + cross(u, t);
+  }
+  [[gnu::always_inline]] static constexpr Vec3 cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   bool operator==(const Quat&) const = default;
 };

@@ -175,13 +175,15 @@ class GameObject {
   mutable std::vector<Kind> kinds_;
 };
 
-// Most points asked for are on a unit's body, whose parent is the unit's root.
-inline Vec3 Transform::transform_point(Vec3 local) const {
+// Most points asked for are on a unit's body, whose parent is the unit's root. Both
+// are always worked out in place: a call returns the point packed through the stack,
+// and reading it back costs more than the arithmetic.
+[[gnu::always_inline]] inline Vec3 Transform::transform_point(Vec3 local) const {
   if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
   return transform_point_below_parent(local);
 }
 
-inline Vec3 Transform::position() const {
+[[gnu::always_inline]] inline Vec3 Transform::position() const {
   const GameObject* p = owner_->parent();
   return p ? p->transform().transform_point(local_position) : local_position;
 }
