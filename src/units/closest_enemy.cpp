@@ -19,12 +19,12 @@ float Dist3(eng::Vec3 a, eng::Vec3 b) {
 // the height gap each change by at most `reach`, and the score grows with both.
 // The slack covers the rounding of the distances and scores themselves.
 float Slack(float d, float reach) { return 1e-5f * (1.0f + d + reach); }
-float ScoreLow(LaneWeight w, float d, float dy, float reach) {
+inline float ScoreLow(LaneWeight w, float d, float dy, float reach) {
   float s = Slack(d, reach);
   float ld = std::max(d - reach - s, 0.0f), lh = std::max(std::fabs(dy) - reach - s, 0.0f);
   return SearchScore(w, ld, lh) * (1.0f - 1e-5f);
 }
-float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
+inline float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
   float s = Slack(d, reach);
   return SearchScore(w, d + reach + s, std::fabs(dy) + reach + s) * (1.0f + 1e-5f) + 1e-30f;
 }
@@ -104,29 +104,44 @@ bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
   return shortlist_.size() == 1;
 }
 
-int ClosestEnemy::WinnerWithin(eng::Vec3 from, float reach, float near) {
-  size_t n = at_.size();
-  distance_.resize(n);
+int ClosestEnemy::CollectScoring(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from,
+                                 float near_sq) {
+  frame_ = world.time().frame;
+  ground_reach_ = -1;
+  last_winner_ = -2;
+  found.clear();
+  at_.clear();
+  distance_.clear();
   near_.clear();
   shortlist_.clear();
-  ground_reach_ = -1;
-  // Planar distances below this may fall under `near` somewhere within reach.
-  float near_at = (near + reach) * (1.0f + 1e-4f) + 1e-5f;
-  float near_sq = near_at * near_at;
   float best = std::numeric_limits<float>::infinity();
   int winner = -1;
-  for (size_t i = 0; i < n; ++i) {
-    float dx = from.x - at_[i].x, dy = from.y - at_[i].y, dz = from.z - at_[i].z;
+  world.for_each_with_tag(tag_, [&](eng::GameObject& o) {
+    eng::Vec3 e = WhereIs(o);
+    int i = int(at_.size());
+    found.push_back(o.handle());
+    at_.push_back(e);
+    float dx = from.x - e.x, dy = from.y - e.y, dz = from.z - e.z;
     float planar = dx * dx + dy * dy;
     float d = std::sqrt(planar + dz * dz);  // as Dist3 adds them
-    distance_[i] = d;
+    distance_.push_back(d);
     float score = SearchScore(weight_, d, dy);
     if (score < best) {
       best = score;
-      winner = int(i);
+      winner = i;
     }
-    if (!(planar >= near_sq)) near_.push_back(int(i));
-  }
+    if (!(planar >= near_sq)) near_.push_back(i);
+  });
+  last_from_ = from;
+  last_winner_ = winner;
+  return winner;
+}
+
+int ClosestEnemy::CollectAround(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from,
+                                float reach, float near) {
+  // Planar distances below this may fall under `near` somewhere within reach.
+  float near_at = (near + reach) * (1.0f + 1e-4f) + 1e-5f;
+  int winner = CollectScoring(world, found, from, near_at * near_at);
   if (winner >= 0) KeepContenders(from, winner, reach, true);
   return winner;
 }
@@ -287,10 +302,7 @@ eng::GameObject* ClosestEnemy::FindThisFrame(const eng::World& world, eng::Vec3 
 }
 
 eng::GameObject* ClosestEnemy::Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found) {
-  Collect(world, found);
-  int i = Winner(from);
-  last_from_ = from;
-  last_winner_ = i;
+  int i = CollectScoring(world, found, from, -1);
   return i < 0 ? nullptr : world.get(found[size_t(i)]);
 }
 

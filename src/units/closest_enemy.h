@@ -39,10 +39,11 @@ class ClosestEnemy {
   // within `reach` of `from`; `ShortlistWinner` then finds the same winner as a
   // full search from any such point. False when more than the winner stays.
   bool Narrow(eng::Vec3 from, int winner, float reach);
-  // The winner from `from` and the shortlist for points within `reach` of it, in
-  // one pass; also notes the bodies that could come within `near` (in the plane)
-  // of such a point, for `Near`.
-  int WinnerWithin(eng::Vec3 from, float reach, float near);
+  // Collect, with the winner from `from` and the shortlist for points within
+  // `reach` of it; also notes the bodies that could come within `near` (in the
+  // plane) of such a point, for `Near`.
+  int CollectAround(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from, float reach,
+                    float near);
   // Narrows the shortlist again from a later point within the first reach, where
   // `winner` wins, for the smaller `reach` left from there.
   bool Renarrow(eng::Vec3 from, int winner, float reach);
@@ -58,7 +59,7 @@ class ClosestEnemy {
   bool WinsAlong(eng::Vec3 from, eng::Vec3 to, float length, int winner) const;
   // Whether the shortlist holds for a search from `from`.
   bool ShortlistHolds(eng::Vec3 from) const;
-  // Ascending indices of the bodies `WinnerWithin` found near.
+  // Ascending indices of the bodies `CollectAround` found near.
   const std::vector<int>& Near() const { return near_; }
   // Collect, then the winner's object, or none.
   eng::GameObject* Find(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
@@ -72,12 +73,15 @@ class ClosestEnemy {
   std::string_view tag() const { return tag_; }
 
  private:
+  // Collect and seek the winner from `from` in one pass, noting the bodies whose
+  // squared distance in the plane is under `near_sq`.
+  int CollectScoring(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from, float near_sq);
   void KeepContenders(eng::Vec3 from, int winner, float reach, bool from_all);
 
   std::string_view tag_;
   LaneWeight weight_;
   std::vector<eng::Vec3> at_;
-  std::vector<float> distance_;  // from the last `WinnerWithin`'s point
+  std::vector<float> distance_;  // from the last collecting search's point
   std::vector<int> shortlist_;
   std::vector<int> near_;
   std::vector<int> kept_;

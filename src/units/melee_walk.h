@@ -17,26 +17,25 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
   constexpr float kThreshold = 0.5f;
   eng::World& w = unit.world();
   eng::Transform& t = unit.transform();
-  search.Collect(w, unit.enems);
+  eng::Vec3 at = t.position();
+  // One frame's walk stays within this of where it starts.
+  const float reach = std::fabs(unit.MovementSpedd) * (1.0f + 1e-3f) + 1e-5f;
+  // Searches within the short walk only need the few bodies that could still
+  // win, and only bodies that start near can fall under the threshold: every
+  // other one is a step towards the winner without measuring it.
+  int winner = search.CollectAround(w, unit.enems, at, reach, kThreshold);
   unit.enemies = unit.enems;  // the search's own collection
   size_t n = unit.enems.size();
   float m = kThreshold;
   if (n == 0) return m;
   float part = unit.MovementSpedd / float(n);
+  // Any point on the way stays within this times the steps left of the end.
+  const float step_reach = std::fabs(part) * (1.0f + 1e-4f);
   // Every part step moves; the flag is the same whichever way it goes.
   SetFlag(unit.animator, "isMoving", true);
   // A unit at the root is placed by its own position: the steps run on a copy
   // and land once, with the same arithmetic as stepping the transform each time.
   const bool root = unit.object().parent() == nullptr;
-  eng::Vec3 at = t.position();
-  // One frame's walk stays within this of where it starts, and within this
-  // times the steps left of any point on the way.
-  const float step_reach = std::fabs(part) * (1.0f + 1e-4f);
-  const float reach = std::fabs(unit.MovementSpedd) * (1.0f + 1e-3f) + 1e-5f;
-  // Searches within the short walk only need the few bodies that could still
-  // win, and only bodies that start near can fall under the threshold: every
-  // other one is a step towards the winner without measuring it.
-  int winner = search.WinnerWithin(at, reach, kThreshold);
   bool settled = search.Settled();
   float narrowed = reach;
   const std::vector<int>& near = search.Near();
