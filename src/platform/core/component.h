@@ -39,8 +39,9 @@ class Component {
   Component() = default;
   virtual ~Component() = default;
   GameObject& object() const { return *object_; }
-  World& world() const;
-  Transform& transform() const;
+  // Inline with the object's definition (object.h).
+  inline World& world() const;
+  inline Transform& transform() const;
   uint64_t serial() const { return serial_; }
   // The exact type it was added as.
   TypeId type_id() const { return type_id_; }

@@ -12,8 +12,6 @@ size_t next_type_number() {
   return next++;
 }
 
-World& Component::world() const { return object_->world(); }
-Transform& Component::transform() const { return object_->transform(); }
 
 bool Behaviour::Invoke(std::string_view operation) {
   for (const Operation& op : Operations())
@@ -59,9 +57,8 @@ static bool mirrored(const GameObject& o) {
   return (s.x < 0) != (s.y < 0);
 }
 
-Quat Transform::rotation() const {
+Quat Transform::rotation_below_parent() const {
   const GameObject* p = owner_->parent();
-  if (!p) return local_rotation;
   Pose up = p->transform().world_pose();
   bool mirrored = (up.scale.x < 0) != (up.scale.y < 0);
   return up.rotation * (mirrored ? local_rotation.inverse() : local_rotation);

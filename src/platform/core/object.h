@@ -22,7 +22,7 @@ class Transform {
 
   Vec3 position() const;  // inline below
   void set_position(Vec3 world);
-  Quat rotation() const;
+  Quat rotation() const;  // inline below
   void set_rotation(Quat world);
   Vec3 lossy_scale() const;
   // World point of a point given in this object's local space.
@@ -38,6 +38,7 @@ class Transform {
   };
   Pose world_pose() const;
   Vec3 transform_point_below_parent(Vec3 local) const;
+  Quat rotation_below_parent() const;
   GameObject* owner_;
 };
 
@@ -182,6 +183,11 @@ class GameObject {
   if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
   return transform_point_below_parent(local);
 }
+
+inline Quat Transform::rotation() const { return owner_->parent() ? rotation_below_parent() : local_rotation; }
+
+inline World& Component::world() const { return object_->world(); }
+inline Transform& Component::transform() const { return object_->transform(); }
 
 [[gnu::always_inline]] inline Vec3 Transform::position() const {
   const GameObject* p = owner_->parent();

@@ -33,7 +33,7 @@ class World {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   GameObject& instantiate(const Template& t, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
   // None once the object is destroyed.
-  GameObject* get(ObjectHandle h) const {
+  [[gnu::always_inline]] GameObject* get(ObjectHandle h) const {
     GameObject* o = get_unremoved(h);
     return o && !o->destroyed() ? o : nullptr;
   }
@@ -44,7 +44,7 @@ class World {
     return o ? o->get<T>() : nullptr;
   }
   // Also a destroyed object that is not removed yet (end-of-contact delivery).
-  GameObject* get_unremoved(ObjectHandle h) const {
+  [[gnu::always_inline]] GameObject* get_unremoved(ObjectHandle h) const {
     if (h.is_null() || h.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.index];
     return s.generation == h.generation ? s.object.get() : nullptr;
