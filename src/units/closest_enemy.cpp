@@ -31,7 +31,10 @@ inline float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
 
 // Where an object stands. A body sits at its unit's root (no offset of its own),
 // and a point at no offset is its parent's position exactly: read that directly.
-eng::Vec3 WhereIs(const eng::GameObject& o) {
+inline eng::Vec3 WhereIs(const eng::GameObject& o) {
+  // The common case first: a body at no offset on a unit root.
+  const eng::GameObject* up = o.parent();
+  if (up && !up->parent() && o.transform().local_position == eng::Vec3{}) return up->transform().local_position;
   const eng::GameObject* at = &o;
   while (at->parent() && at->transform().local_position == eng::Vec3{}) at = at->parent();
   return at->parent() ? at->transform().position() : at->transform().local_position;
