@@ -68,11 +68,10 @@ eng::GameObject& BuildTowerPart(eng::World& w, eng::GameObject& tower, bool play
   eng::GameObject& part = w.create(player ? "player tower art" : "enemy tower art", &tower);
   const char* standing = player ? "towers/player_tower.svg" : "towers/enemy_tower.svg";
   const char* fallen = player ? "towers/player_tower_fallen.svg" : "towers/enemy_tower_fallen.svg";
-  constexpr eng::Vec2 kSize{6.0f * 400.0f / 900.0f, 6.0f};
   int layer = DepthLayer(kTowerBaseY);
   for (const char* art : {standing, fallen}) {
     eng::GameObject& o = w.create(art == standing ? "standing" : "fallen", &part);
-    auto& s = o.add<eng::Sprite>(art, kSize, eng::Vec2{0.5f, 1.0f});
+    auto& s = o.add<eng::Sprite>(art, kTowerArtSize, eng::Vec2{0.5f, 1.0f});
     s.layer = layer;
     if (art == fallen) o.SetActive(false);
   }

@@ -11,6 +11,8 @@ inline constexpr float kDeployX = -12.0f;
 inline constexpr float kPlayerTowerX = -7.0f;
 inline constexpr float kEnemyTowerX = 7.0f;
 inline constexpr float kTowerBaseY = -4.2f;
+// A tower's drawn size (its art is 400x900), standing on its base at the middle.
+inline constexpr eng::Vec2 kTowerArtSize{6.0f * 400.0f / 900.0f, 6.0f};
 
 // The scenery and camera of a battle: sky, hills, ground and the camera
 // object tagged "MainCamera" (returned) with its body, zoomed in at the row's

@@ -11,7 +11,9 @@
 #include "powers/helpaiming.h"
 #include "powers/shoot.h"
 #include "powers/specialpowermanager.h"
+#include "scenes/battlefield.h"
 #include "scenes/level_table.h"
+#include "scenes/power_panel_layout.h"
 #include "scenes/power_templates.h"
 #include "scenes/stored_count.h"
 #include "scenes/ui_build.h"
@@ -28,25 +30,19 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr float kPowerButtonSize = 90;
-constexpr float kPowerButtonStep = 104;
-constexpr float kPowerColumnTop = 152;
-constexpr int kPowerRows = 3;  // the powers in the outer column, the legions beside them
 
-// A power button of the right-hand grid with the number badge in its corner. Two
-// short columns, so the grid ends above the ground where fighters stand at every shape.
-eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, int slot,
+// A power button with the number badge in its corner; PowerButtonsLayout places it.
+eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, eng::Vec2 at,
                         std::function<void()> click) {
-  int column = slot < kPowerRows ? 0 : 1;
-  int row = slot < kPowerRows ? slot : slot - kPowerRows;
-  eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize},
-                                  {-24 - kPowerButtonStep * float(column), kPowerColumnTop + kPowerButtonStep * float(row)},
-                                  std::move(click));
+  eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize}, at, std::move(click));
   GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {58, 40}, {4, 6});
   badge.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 215));
   eng::Label& count = ui::Text(badge, name + " count", "0", {0.5f, 0.5f}, {58, 40}, {}, 32, ui::kParchment);
   count.wrap = false;
   return count;
 }
+
+GameObject& ButtonOf(eng::Label& count) { return *count.object().parent()->parent(); }
 
 void KindMark(GameObject& button, const std::string& icon) {
   ui::Picture(button, button.name() + " kind", icon, {0, 0}, {46, 46}, {-6, -6});
@@ -94,22 +90,25 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   energy.wrap = false;
   energy.object().add<StoredCount>().key = std::string(keys::kEnergy);
 
-  // The power buttons down the right edge: prices for the energy powers, stored
-  // charges for the others.
-  eng::Label& dragon_price = PowerButton(*hud, "dragon", "ui/icons/dragon.svg", 0,
+  // The power buttons beside the enemy tower: prices for the energy powers, stored
+  // charges for the others. Where they stand follows the window's shape.
+  auto& layout = hud->add<PowerButtonsLayout>();
+  layout.camera = objects.camera;
+  layout.towerLeftX = kEnemyTowerX - kTowerArtSize.x * 0.5f;
+  layout.groundTopY = kGroundTop;
+  const PowerButtonsPlace first = PlacePowerButtons({1920, 1920, 1080});
+  eng::Label& dragon_price = PowerButton(*hud, "dragon", "ui/icons/dragon.svg", first.powers[0],
                                          powers_call(&Specialpowermanager::InvokeDragon));
   dragon_price.object().set_tag(std::string(tags::kDragonText));
-  eng::Label& fire_price = PowerButton(*hud, "fireball", "ui/icons/fireball.svg", 1,
+  eng::Label& fire_price = PowerButton(*hud, "fireball", "ui/icons/fireball.svg", first.powers[1],
                                        powers_call(&Specialpowermanager::InvokeFireBall));
   fire_price.object().set_tag(std::string(tags::kFireText));
   eng::ObjectHandle camera = objects.camera;
-  PowerButton(*hud, "arrow rain", "ui/icons/arrow_rain.svg", 2,
-              [&w, camera] {
-                if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
-              })
-      .object()
-      .add<StoredCount>()
-      .key = std::string(keys::kArrowRain);
+  eng::Label& rain_count = PowerButton(*hud, "arrow rain", "ui/icons/arrow_rain.svg", first.powers[2], [&w, camera] {
+    if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
+  });
+  rain_count.object().add<StoredCount>().key = std::string(keys::kArrowRain);
+  layout.powers = {ButtonOf(dragon_price).handle(), ButtonOf(fire_price).handle(), ButtonOf(rain_count).handle()};
   eng::ObjectHandle column = objects.spawner;
   struct Legion {
     const char* name;
@@ -123,14 +122,15 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
       {"shield legion", "ui/icons/shield.svg", keys::kShieldsLegion, &DefenderSpawner::ShieldsLegion},
       {"mixed legion", "ui/icons/star.svg", keys::kMixteLegion, &DefenderSpawner::SwordMixte},
   };
-  int at = 3;
   for (const Legion& l : legions) {
     auto op = l.op;
-    eng::Label& count = PowerButton(*hud, l.name, "ui/icons/legion.svg", at++, [&w, column, op] {
-      if (auto* s = w.get<DefenderSpawner>(column)) (s->*op)();
-    });
+    eng::Label& count = PowerButton(*hud, l.name, "ui/icons/legion.svg", first.legions[layout.legions.size()],
+                                    [&w, column, op] {
+                                      if (auto* s = w.get<DefenderSpawner>(column)) (s->*op)();
+                                    });
     count.object().add<StoredCount>().key = std::string(l.key);
-    KindMark(*count.object().parent()->parent(), l.kind_icon);
+    KindMark(ButtonOf(count), l.kind_icon);
+    layout.legions.push_back(ButtonOf(count).handle());
   }
 
   // The power manager beside the match manager.
