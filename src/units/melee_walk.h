@@ -11,6 +11,20 @@
 
 namespace sl {
 
+// Whether none of the near bodies still ahead lies within `within` of `at` in the
+// plane, so that none can pull the rest of the walk aside.
+inline bool NoneCanPull(const ClosestEnemy& search, const std::vector<int>& near, size_t next, eng::Vec3 at,
+                        float within) {
+  float far_sq = within * (1.0f + 1e-4f) + 1e-5f;
+  far_sq *= far_sq;
+  for (size_t k = next; k < near.size(); ++k) {
+    eng::Vec3 e = search.position(near[k]);
+    float dx = at.x - e.x, dy = at.y - e.y;
+    if (!(dx * dx + dy * dy >= far_sq)) return false;
+  }
+  return true;
+}
+
 // Returns the threshold the walk ended with.
 template <class Unit>
 float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
@@ -71,7 +85,7 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
         }
         // With no body left that could pull it aside, the rest of the walk is a
         // straight line towards the winner, which may be shown to hold all along.
-        if (root && !settled && next_near == near.size() && lines_tried < 2) {
+        if (root && !settled && lines_tried < 2 && NoneCanPull(search, near, next_near, at, m + left)) {
           ++lines_tried;
           settled = search.WinsAlong(at, search.position(winner), left, winner);
         }
