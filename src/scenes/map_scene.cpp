@@ -93,6 +93,15 @@ void BuildMapScene(eng::World& w) {
     edge.transform().local_scale = {side, 1, 1};  // the two sides' woods differ
     edge.add<eng::Sprite>("background/map_edge.svg", eng::Vec2{4.0f, 10.8f}).layer = -11;
   }
+  // Screens taller than 16:9 see above and below it (1.8 units each at 4:3, 2.28 at
+  // 5:4): the mountains, the river and the woods go on there, behind the top and
+  // bottom bars.
+  for (float side : {1.0f, -1.0f}) {
+    GameObject& strip = w.create(side > 0 ? "map top" : "map bottom");
+    strip.transform().local_position = {0, side * (5.4f + 1.2f), 0};
+    const char* art = side > 0 ? "background/map_top.svg" : "background/map_bottom.svg";
+    strip.add<eng::Sprite>(art, eng::Vec2{19.2f, 2.4f}).layer = -11;
+  }
 
   // Built in this order on purpose: later panels draw over earlier ones.
   GameObject& flag = MapFlag(w);

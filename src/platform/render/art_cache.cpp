@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -209,6 +210,19 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
         opaque = false;
         break;
       }
+  }
+  // Copied without blending, a see-through ring pixel would show as its bare colour:
+  // black where the rasteriser rounded the size up by a row it never drew (the map's
+  // bottom edge at 5:4). The ring takes its inner neighbour's colour instead.
+  if (opaque && tw >= 3 && th >= 3) {
+    auto at = [argb](int x, int y) -> uint32_t& {
+      return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x];
+    };
+    auto mend = [&](int x, int y) {
+      if ((at(x, y) >> 24) != 0xFF) at(x, y) = at(std::clamp(x, 1, tw - 2), std::clamp(y, 1, th - 2));
+    };
+    for (int x = 0; x < tw; ++x) mend(x, 0), mend(x, th - 1);
+    for (int y = 1; y + 1 < th; ++y) mend(0, y), mend(tw - 1, y);
   }
   Art made{nullptr, tw, th, argb, opaque};
   // Kept pixels make their texture when something first draws one.

@@ -69,6 +69,29 @@ TEST(RenderArtCache, RastersOfRoundedHeightsAreFoundOnDisk) {
   EXPECT_EQ(again.rasterisations(), 0);
 }
 
+// A background copied without blending has no see-through pixel at its edges either,
+// even where the rasteriser rounded the height up by a row it never drew: such a row
+// once showed as a black line along the map's bottom.
+TEST(RenderArtCache, AnOpaqueRasterIsOpaqueToItsEdges) {
+  SoftwareTarget t;
+  eng::ArtCache cache(t.renderer, kArt, {});
+  cache.keep_pixels = true;
+  for (float w : {1280.0f, 1287.0f, 1366.0f, 1920.0f}) {
+    SCOPED_TRACE(w);
+    const auto* a = cache.get_pixels("background/map.svg", w, 0);
+    ASSERT_TRUE(a && a->pixels);
+    ASSERT_TRUE(a->opaque);
+    const SDL_Surface* s = a->pixels;
+    auto alpha = [s](int x, int y) {
+      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    int see_through = 0;
+    for (int x = 0; x < s->w; ++x) see_through += (alpha(x, 0) != 0xFF) + (alpha(x, s->h - 1) != 0xFF);
+    for (int y = 0; y < s->h; ++y) see_through += (alpha(0, y) != 0xFF) + (alpha(s->w - 1, y) != 0xFF);
+    EXPECT_EQ(see_through, 0);
+  }
+}
+
 TEST(RenderArtCache, MissingArtDrawsNothingAndLongSidesAreCapped) {
   SoftwareTarget t;
   eng::ArtCache cache(t.renderer, kArt, {}, 1024);
