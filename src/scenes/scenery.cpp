@@ -66,7 +66,9 @@ eng::Template BirdTemplate() {
   return [](eng::World& w) -> eng::GameObject& {
     eng::GameObject& bird = w.create("bird");
     bird.add<eng::Sprite>("scenery/bird.svg", eng::Vec2{4.0f, 2.0f}).layer = kBirdLayer;
-    bird.add<Birds>();
+    auto& flight = bird.add<Birds>();
+    flight.wingPoses = {"scenery/bird.svg", "scenery/bird_level.svg", "scenery/bird_down.svg", "scenery/bird_level.svg"};
+    flight.beatsPerSecond = 3;
     return bird;
   };
 }

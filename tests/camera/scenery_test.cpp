@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/tags.h"
@@ -91,6 +93,60 @@ TEST_F(Scenery, ABirdPastTheLeftEdgeGoesInItsFirstFrame) {
   const eng::ObjectHandle h = bird.handle();
   w.frame();
   EXPECT_EQ(w.get(h), nullptr);
+}
+
+// Every bird of a flock beats its wings through the poses in turn, at its own point
+// of the beat; a paused game holds them; and none of it draws on the world's dice.
+TEST_F(Scenery, BirdsBeatTheirWingsEachInItsOwnTime) {
+  const std::vector<std::string> poses = {"up.svg", "falling.svg", "down.svg", "rising.svg"};
+  eng::GameObject& spawner = w.create("spawner");
+  spawner.transform().set_position({15, 0, 0});
+  auto& m = spawner.add<EnvironementManager>();
+  m.birds = [&poses](eng::World& world) -> eng::GameObject& {
+    eng::GameObject& b = world.create("bird");
+    b.add<eng::Sprite>("up.svg", eng::Vec2{4, 2});
+    auto& flight = b.add<Birds>();
+    flight.wingPoses = poses;
+    flight.beatsPerSecond = 3;
+    return b;
+  };
+  w.frame();
+  eng::Random untouched = w.random();
+  m.numberOfBirds = 7;
+  m.Bird();
+  w.frame();
+  std::vector<Birds*> flock;
+  w.find_all(flock);
+  ASSERT_EQ(flock.size(), 7u);
+  auto pose_of = [&poses](const Birds* b) {
+    const std::string& art = b->object().get<eng::Sprite>()->art;
+    return size_t(std::find(poses.begin(), poses.end(), art) - poses.begin());
+  };
+  // A frame at a time over one beat (20 frames at 60 Hz): each bird steps through
+  // the four poses in order and back to where it began.
+  std::vector<std::vector<size_t>> seen(flock.size());
+  for (int f = 0; f <= 20; ++f) {
+    for (size_t i = 0; i < flock.size(); ++i) {
+      const size_t p = pose_of(flock[i]);
+      ASSERT_LT(p, poses.size());
+      if (seen[i].empty() || seen[i].back() != p) seen[i].push_back(p);
+    }
+    if (f < 20) w.frame();
+  }
+  std::vector<size_t> starts;
+  for (const std::vector<size_t>& steps : seen) {
+    ASSERT_GE(steps.size(), 4u);
+    for (size_t k = 1; k < steps.size(); ++k) EXPECT_EQ(steps[k], (steps[k - 1] + 1) % poses.size());
+    starts.push_back(steps.front());
+  }
+  EXPECT_NE(std::count(starts.begin(), starts.end(), starts.front()), long(starts.size()))
+      << "the whole flock beats as one";
+  w.set_time_scale(0);
+  std::vector<size_t> held;
+  for (const Birds* b : flock) held.push_back(pose_of(b));
+  seconds(0.5);
+  for (size_t i = 0; i < flock.size(); ++i) EXPECT_EQ(pose_of(flock[i]), held[i]);
+  EXPECT_EQ(w.random().range_int(0, 1 << 30), untouched.range_int(0, 1 << 30));
 }
 
 TEST_F(Scenery, OneRouteIsFlownAgainAndAgainFromItsStart) {
