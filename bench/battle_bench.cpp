@@ -48,11 +48,14 @@ void BM_BattleFrame(benchmark::State& state) {
   for (auto _ : state) w.frame();
   state.counters["objects"] = double(w.object_count());
 }
+// A fixed count of frames: arrows pile up as nobody dies, so a later frame is
+// dearer, and a faster build must not be timed on a later, heavier battle.
 BENCHMARK(BM_BattleFrame)
     ->ArgName("per_side")
     ->Arg(75)
     ->Arg(150)
     ->Arg(300)
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same battle under a dragon breathing fire and an arrow rain: the flame's
