@@ -12,7 +12,7 @@ namespace {
 
 // The little a unit must offer the walk.
 struct Walker {
-  eng::GameObject* self;
+  eng::GameObject* self = nullptr;
   float MovementSpedd = 0;
   std::vector<eng::ObjectHandle> enemies, enems;
   eng::ObjectHandle currentTarget;
@@ -96,7 +96,9 @@ TEST(ThresholdWalk, LandsExactlyWhereThePlainWalkDoes) {
     float speed = speeds[round % 5];
 
     Walked plain = PlainWalk(w, start, speed);
-    Walker walker{&me, speed};
+    Walker walker;
+    walker.self = &me;
+    walker.MovementSpedd = speed;
     sl::ClosestEnemy search("enemy", sl::LaneWeight::Squared);
     float m = sl::ThresholdWalk(walker, search);
     eng::Vec3 at = me.transform().position();
