@@ -22,6 +22,17 @@ void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int 
 // the frame and to `clip` when given.
 void fill_over(SDL_Surface* frame, int x, int y, int w, int h, Color c, const SDL_Rect* clip = nullptr);
 
+// A straight-alpha ARGB pixel with its colour multiplied by its alpha, rounded
+// to nearest, as the blending above expects.
+inline uint32_t premultiplied_pixel(uint32_t c) {
+  uint32_t a = c >> 24;
+  auto channel = [&](int shift) {
+    uint32_t t = ((c >> shift) & 0xFF) * a + 128;
+    return ((t + (t >> 8)) >> 8) << shift;
+  };
+  return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
 // Each row's first and past-last pixel that is not fully transparent.
 void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/compositor.h"
+#include "platform/render/plain_target.h"
 
 namespace eng {
 
@@ -46,11 +47,7 @@ uint32_t sample(const SDL_Surface* s, float u, float v) {
 }
 
 void premultiply(std::vector<uint32_t>& px) {
-  for (uint32_t& c : px) {
-    uint32_t a = c >> 24;
-    auto pm = [&](int shift) { return ((((c >> shift) & 0xFF) * a + 127) / 255) << shift; };
-    c = (a << 24) | pm(16) | pm(8) | pm(0);
-  }
+  for (uint32_t& c : px) c = premultiplied_pixel(c);
 }
 
 // Bilinear weights of one axis: for each output pixel, the two source pixels
@@ -167,29 +164,21 @@ const SpriteBaker::Baked* SpriteBaker::resized(const ArtCache::Art& art, int w, 
     ++bakes_;
     return &b;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, t);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(art.texture, &mode);
-  SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(art.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(art.texture, 255);
-  SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
-  SDL_SetTextureBlendMode(art.texture, mode);
+  SDL_Texture* t = nullptr;
+  std::vector<uint32_t> pixels;
+  {
+    PlainTarget target(renderer_, art.texture, w, h);
+    if (!target.texture()) return nullptr;
+    target.copy(nullptr, nullptr);
+    if (cpu_pixels) target.read_pixels(pixels);
+    else t = target.release();
+  }
   Baked& b = resized_[key];
   b = {t, w, h, 0, 0, frame_, {}, {}};
   if (cpu_pixels) {
-    b.premultiplied.resize(size_t(w) * size_t(h));
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.premultiplied.data(), w * 4);
+    b.premultiplied = std::move(pixels);
     premultiply(b.premultiplied);
-    SDL_DestroyTexture(t);
-    b.texture = nullptr;
   }
-  SDL_SetRenderTarget(renderer_, previous);
   if (b.texture) SDL_SetTextureBlendMode(t, art.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++bakes_;
   return &b;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/render/compositor.h"
+#include "platform/render/plain_target.h"
 
 namespace eng {
 
@@ -11,13 +12,20 @@ namespace {
 // Dropped after this many drawn frames without use: a still panel is used every frame.
 constexpr uint64_t kKeepStretchFrames = 30;
 
-uint32_t premultiplied_pixel(uint32_t c) {
-  uint32_t a = c >> 24;
-  auto channel = [&](int shift) {
-    uint32_t t = ((c >> shift) & 0xFF) * a + 128;
-    return ((t + (t >> 8)) >> 8) << shift;
-  };
-  return (a << 24) | channel(16) | channel(8) | channel(0);
+// The nine pieces of a sliced picture, each stretched to its place.
+void copy_slices(const PlainTarget& target, const ArtCache::Art& art, const StretchCache::Slices& s) {
+  int sb = s.border;
+  int sx[4] = {0, sb, art.width - sb, art.width};
+  int sy[4] = {0, sb, art.height - sb, art.height};
+  int dx[4] = {0, s.x[0], s.x[1], s.x[2]};
+  int dy[4] = {0, s.y[0], s.y[1], s.y[2]};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j] || dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
+      SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+      SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+      target.copy(&src, &dst);
+    }
 }
 
 }  // namespace
@@ -51,45 +59,17 @@ const StretchCache::Raster* StretchCache::make(const Key& key) {
   const ArtCache::Art& art = *key.art;
   const int w = key.slices.x[2], h = key.slices.y[2];
   if (!art.texture) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_SetRenderTarget(renderer_, t);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(art.texture, &mode);
-  SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(art.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(art.texture, 255);
-  if (!key.sliced) {
-    SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
-  } else {
-    const Slices& s = key.slices;
-    int sb = s.border;
-    int sx[4] = {0, sb, art.width - sb, art.width};
-    int sy[4] = {0, sb, art.height - sb, art.height};
-    int dx[4] = {0, s.x[0], s.x[1], s.x[2]};
-    int dy[4] = {0, s.y[0], s.y[1], s.y[2]};
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) {
-        if (sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j] || dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
-        SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-        SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-        SDL_RenderCopy(renderer_, art.texture, &src, &dst);
-      }
+  std::vector<uint32_t> pixels;
+  {
+    PlainTarget target(renderer_, art.texture, w, h);
+    if (!target.texture()) return nullptr;
+    if (key.sliced) copy_slices(target, art, key.slices);
+    else target.copy(nullptr, nullptr);
+    target.read_pixels(pixels);
   }
-  SDL_SetTextureBlendMode(art.texture, mode);
   Raster& r = rasters_[key];
+  r.premultiplied = std::move(pixels);
   r.width = w, r.height = h, r.used = frame_;
-  r.premultiplied.resize(size_t(w) * size_t(h));
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, r.premultiplied.data(), w * 4);
-  SDL_SetRenderTarget(renderer_, previous);
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_DestroyTexture(t);
   r.opaque = true;
   for (uint32_t& c : r.premultiplied) {
     r.opaque = r.opaque && (c >> 24) == 0xFF;

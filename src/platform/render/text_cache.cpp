@@ -21,14 +21,7 @@ void keep_premultiplied(SDL_Surface* surface, TextCache::Text& t) {
   t.premultiplied.resize(size_t(t.width) * size_t(t.height));
   for (int y = 0; y < t.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < t.width; ++x) {
-      uint32_t c = row[x], a = c >> 24;
-      auto channel = [&](int shift) {
-        uint32_t v = ((c >> shift) & 0xFF) * a + 128;
-        return ((v + (v >> 8)) >> 8) << shift;
-      };
-      t.premultiplied[size_t(y) * size_t(t.width) + size_t(x)] = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
+    for (int x = 0; x < t.width; ++x) t.premultiplied[size_t(y) * size_t(t.width) + size_t(x)] = premultiplied_pixel(row[x]);
   }
   SDL_FreeSurface(argb);
   visible_spans(t.premultiplied.data(), t.width, t.height, t.spans);
