@@ -57,11 +57,11 @@ const PartSpec kParts[] = {
 void build_battle(eng::World& w) {
   eng::GameObject& cam = w.create("cam");
   cam.set_tag("MainCamera");
-  cam.transform().local_position = {0, -1.5f, -10};
+  cam.transform().set_local_position({0, -1.5f, -10});
   cam.add<eng::Camera>().half_height = 5;
   auto scenery = [&](const char* file, eng::Vec3 at, eng::Vec2 size, eng::Vec2 pivot, int order) -> eng::Sprite& {
     eng::GameObject& o = w.create(file);
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     eng::Sprite& s = o.add<eng::Sprite>(file, size, pivot);
     s.layer = -10;
     s.order = order;
@@ -77,13 +77,13 @@ void build_battle(eng::World& w) {
     bool player = i % 2 == 0;
     float y = -3.4f - float(i % 10) * 0.19f;
     eng::GameObject& root = w.create("unit");
-    root.transform().local_position = {(player ? -6.0f : 0.5f) + float(i % 15) * 0.38f, y, 0};
+    root.transform().set_local_position({(player ? -6.0f : 0.5f) + float(i % 15) * 0.38f, y, 0});
     root.transform().local_scale = {player ? 1.5f : -1.5f, 1.5f, 1};
     std::string side = player ? "units/player/" : "units/enemy/";
     int n = 0;
     for (const PartSpec& p : kParts) {
       eng::GameObject& part = w.create(p.file, &root);
-      part.transform().local_position = {p.at.x, p.at.y, 0};
+      part.transform().set_local_position({p.at.x, p.at.y, 0});
       part.transform().local_rotation = eng::Quat::from_euler_z(p.angle + float(i % 7) * 3);
       eng::Sprite& s = part.add<eng::Sprite>(side + p.file, eng::Vec2{}, p.pivot);
       s.order = int(-y * 100) * 8 + n++;
@@ -91,7 +91,7 @@ void build_battle(eng::World& w) {
   }
   for (int i = 0; i < 40; ++i) {
     eng::GameObject& a = w.create("arrow");
-    a.transform().local_position = {-5 + float(i) * 0.25f, 0.5f - float(i % 5) * 0.6f, 0};
+    a.transform().set_local_position({-5 + float(i) * 0.25f, 0.5f - float(i % 5) * 0.6f, 0});
     a.transform().local_rotation = eng::Quat::from_euler_z(-20 + float(i % 9) * 5);
     a.add<eng::Sprite>("effects/arrow.svg", eng::Vec2{0.9f, 0}).order = 5000;
   }

@@ -14,9 +14,16 @@ void RefusalShake::Shake() {
   elapsed_ = 0;
 }
 
-float& RefusalShake::Position() {
+float RefusalShake::Position() const {
   if (auto* rect = object().get<eng::RectTransform>()) return rect->position.x;
-  return object().transform().local_position.x;
+  return object().transform().local_position().x;
+}
+
+void RefusalShake::SetPosition(float x) {
+  if (auto* rect = object().get<eng::RectTransform>())
+    rect->position.x = x;
+  else
+    object().transform().set_local_x(x);
 }
 
 void RefusalShake::Update() {
@@ -38,7 +45,7 @@ void RefusalShake::on_active_changed(bool active) {
 }
 
 // Set from the rest position, not added up, so the object ends exactly where it stood.
-void RefusalShake::Apply(float offset) { Position() = offset == 0 ? rest_ : rest_ + offset; }
+void RefusalShake::Apply(float offset) { SetPosition(offset == 0 ? rest_ : rest_ + offset); }
 
 bool ShakeRefused(eng::World& world, eng::ObjectHandle target) {
   eng::GameObject* o = world.get(target);

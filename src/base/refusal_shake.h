@@ -18,7 +18,8 @@ class RefusalShake : public eng::Behaviour {
   void on_active_changed(bool active) override;
 
  private:
-  float& Position();
+  float Position() const;
+  void SetPosition(float x);
   void Apply(float offset);
 
   float elapsed_ = -1;  // below 0: at rest

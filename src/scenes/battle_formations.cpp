@@ -46,7 +46,7 @@ void AddFormations(eng::World& w, eng::GameObject& manager, eng::GameObject& pla
 
   // The commander stands at the enemy tower: a player fighter within 6 of it is met at once.
   eng::GameObject& commander = w.create("Enemy Commander");
-  commander.transform().local_position = {kEnemyTowerX, kTowerBaseY, 0};
+  commander.transform().set_local_position({kEnemyTowerX, kTowerBaseY, 0});
   auto& ai = commander.add<Ai>();
   ai.howFast = row.howFast;
   ai.finihshHealth = row.finihshHealth;

@@ -68,7 +68,7 @@ void TowerTarget(eng::World& w, GameObject& tower, bool player) {
 
 GameObject& TowerObject(eng::World& w, bool player) {
   GameObject& tower = w.create(player ? "Player Tower" : "Enemy Tower");
-  tower.transform().local_position = {player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0};
+  tower.transform().set_local_position({player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0});
   if (!player) tower.set_tag(std::string(tags::kGoodTower));
   tower.add<Tower>();
   // The trunk the fighters walk up to and strike.
@@ -81,7 +81,7 @@ GameObject& TowerObject(eng::World& w, bool player) {
 GameObject& TowerArt(eng::World& w, bool player) {
   // Beside the tower, not under it: the fallen art stays when the tower is removed.
   GameObject& holder = w.create(player ? "player tower parts" : "enemy tower parts");
-  holder.transform().local_position = {player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0};
+  holder.transform().set_local_position({player ? kPlayerTowerX : kEnemyTowerX, kTowerBaseY, 0});
   return BuildTowerPart(w, holder, player);
 }
 
@@ -134,7 +134,7 @@ GameObject& BuildMatchManager(eng::World& w, const LevelRow& row) {
 GameObject& BuildDeploymentColumn(eng::World& w, const LevelRow& row,
                                   const std::array<eng::ObjectHandle, 3>& tokens) {
   GameObject& column = w.create("Deployment Column");
-  column.transform().local_position = {kDeployX, (kGroundTop + kGroundBottom) * 0.5f, 0};
+  column.transform().set_local_position({kDeployX, (kGroundTop + kGroundBottom) * 0.5f, 0});
   auto& lane = column.add<eng::Sprite>("effects/deploy_lane.svg", eng::Vec2{1.3f, kGroundTop - kGroundBottom + 0.3f});
   lane.layer = DepthLayer(kGroundTop) - 1;
   auto& tap_area = eng::Collider::Box(column, {1.6f, kGroundTop - kGroundBottom}, {}, true);

@@ -29,7 +29,7 @@ constexpr float kGroundArtTop = -3.0f + 40.0f / kGroundPxPerUnit;
 void Scenery(eng::World& w, const char* name, const char* art, eng::Vec3 at, eng::Vec2 size, eng::Vec2 pivot, int layer,
              eng::GameObject* parent = nullptr) {
   eng::GameObject& o = w.create(name, parent);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   auto& s = o.add<eng::Sprite>(art, size, pivot);
   s.layer = layer;
 }
@@ -39,7 +39,7 @@ void Scenery(eng::World& w, const char* name, const char* art, eng::Vec3 at, eng
 eng::GameObject& BuildBattlefield(eng::World& w, const LevelRow& row) {
   eng::GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
-  cam.transform().local_position = row.zoomInCoord;
+  cam.transform().set_local_position(row.zoomInCoord);
   cam.add<eng::Camera>().half_height = 2.5f;
   auto& body = cam.add<eng::RigidBody>(eng::BodyType::Kinematic);
   body.set_gravity_scale(0);

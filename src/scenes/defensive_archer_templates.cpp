@@ -39,7 +39,7 @@ eng::Template DefensiveArcherTemplate(Side side, float feetY) {
     eng::GameObject& aim = BuildArcherArt(holder, side, kShoulder);
     AddArcherAnimator(aim, "ShootArrow");
     eng::GameObject& shot = w.create("shotpoint", &aim);
-    shot.transform().local_position = {0.36f, 0, 0};
+    shot.transform().set_local_position({0.36f, 0, 0});
     // The enemy's radar turns the aim away from its target; its shot point turns back.
     shot.transform().local_rotation = eng::Quat::from_euler_z(player ? kLift : 180.0f + kLift);
 

@@ -74,7 +74,7 @@ SlotList Slots(eng::World& w, eng::GameObject& holder, const char* name, int cou
   SlotList list;
   for (int i = 0; i < count; ++i) {
     eng::GameObject& slot = w.create(std::string(name) + " " + std::to_string(i), &holder);
-    slot.transform().local_position = point(kind, i);
+    slot.transform().set_local_position(point(kind, i));
     list.push_back(slot.handle());
   }
   return list;

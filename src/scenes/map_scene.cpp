@@ -89,7 +89,7 @@ void BuildMapScene(eng::World& w) {
   // carry the land on there instead of flat bars. No spot stands on them.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& edge = w.create(side < 0 ? "map edge left" : "map edge right");
-    edge.transform().local_position = {side * (9.6f + 2.0f), 0, 0};
+    edge.transform().set_local_position({side * (9.6f + 2.0f), 0, 0});
     edge.transform().local_scale = {side, 1, 1};  // the two sides' woods differ
     edge.add<eng::Sprite>("background/map_edge.svg", eng::Vec2{4.0f, 10.8f}).layer = -11;
   }
@@ -98,7 +98,7 @@ void BuildMapScene(eng::World& w) {
   // bottom bars.
   for (float side : {1.0f, -1.0f}) {
     GameObject& strip = w.create(side > 0 ? "map top" : "map bottom");
-    strip.transform().local_position = {0, side * (5.4f + 1.2f), 0};
+    strip.transform().set_local_position({0, side * (5.4f + 1.2f), 0});
     const char* art = side > 0 ? "background/map_top.svg" : "background/map_bottom.svg";
     strip.add<eng::Sprite>(art, eng::Vec2{19.2f, 2.4f}).layer = -11;
   }

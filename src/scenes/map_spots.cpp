@@ -37,11 +37,11 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   eng::World& w = numbers.world();
   const std::string name = std::to_string(i + 1);
   GameObject& anchor = w.create("anchor " + name);
-  anchor.transform().local_position = WorldOf(kSpots[i]);
+  anchor.transform().set_local_position(WorldOf(kSpots[i]));
   map.anchors.push_back(anchor.handle());
 
   GameObject& spot = w.create(name);
-  spot.transform().local_position = WorldOf(kSpots[i]);
+  spot.transform().set_local_position(WorldOf(kSpots[i]));
   // Sized so that the plain button's scale (0.02, 0.04) draws it one unit across.
   auto& face = spot.add<eng::Sprite>("ui/level_button.svg", Vec2{50, 25});
   face.layer = 1;
@@ -53,7 +53,7 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   medals.Buttons.push_back(spot.handle());
 
   GameObject& locked = w.create(name + " locked");
-  locked.transform().local_position = WorldOf(kSpots[i]);
+  locked.transform().set_local_position(WorldOf(kSpots[i]));
   locked.add<eng::Sprite>("ui/level_button_locked.svg", Vec2{0.95f, 0.95f}).layer = 2;
   locked.add<RefusalShake>().amplitude = 0.12f;  // world units: an eighth of the spot
   spot.add<Levelmanager>().redFilter = locked.handle();

@@ -37,7 +37,7 @@ constexpr int kPowerLayer = 2000;
 
 GameObject& PowerPoint(eng::World& w, const std::string& name, Vec3 at, GameObject* parent = nullptr) {
   GameObject& o = w.create(name, parent);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   return o;
 }
 
@@ -182,7 +182,7 @@ eng::Template FireballTemplate() {
 GameObject& BuildHero(eng::World& w) {
   GameObject& hero = w.create("hero");
   hero.set_tag(std::string(tags::kAvatar));
-  hero.transform().local_position = kHeroFeet;
+  hero.transform().set_local_position(kHeroFeet);
   constexpr float kHeroScale = 1.25f;
   GameObject& rig = BuildUnitRig(hero, Side::Player, UnitKind::Swordsman, 4);
   rig.transform().local_scale = {kHeroScale, kHeroScale, 1};
@@ -259,7 +259,7 @@ GameObject& AddBurningEffect(GameObject& body) {
   GameObject& burn = body.world().create("burning", &body);
   // The unit's root is drawn at (0.3, 0.24) times its depth: undone here, as the rig does.
   burn.transform().local_scale = {1 / kUnitScaleX, 1 / kUnitScaleY, 1};
-  burn.transform().local_position = {0, 0.05f / kUnitScaleY, 0};
+  burn.transform().set_local_position({0, 0.05f / kUnitScaleY, 0});
   burn.add<Fired>();
   auto& flames = burn.add<eng::Sprite>("effects/flame.svg", Vec2{0.45f, 0.7f}, Vec2{0.5f, 92.0f / 96.0f});
   flames.layer = kPowerLayer - 2;

@@ -30,7 +30,7 @@ constexpr float kBoatsStopAt = 2.6f;
 eng::GameObject& Art(eng::World& w, const std::string& name, const char* art, eng::Vec3 at, eng::Vec2 size, eng::Vec2 pivot,
                      int layer, eng::GameObject* parent = nullptr) {
   eng::GameObject& o = w.create(name, parent);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   o.add<eng::Sprite>(art, size, pivot).layer = layer;
   return o;
 }
@@ -47,7 +47,7 @@ template <class Fleet>
 void Boat(eng::World& w, std::string_view tag, const char* art, eng::Vec3 at, bool faces_left) {
   eng::GameObject& boat = w.create(std::string(tag));
   boat.set_tag(std::string(tag));
-  boat.transform().local_position = at;
+  boat.transform().set_local_position(at);
   boat.add<Fleet>().distance = kBoatsStopAt;
   // A boat turns to face its attack point; one sailing left turns half round, so
   // its art is drawn upside down to sit upright then.
@@ -75,7 +75,7 @@ eng::Template BirdTemplate() {
 
 void Flocks(eng::World& w, float from_x) {
   eng::GameObject& spawner = w.create("Environement Manager");
-  spawner.transform().local_position = {from_x, 0, 0};
+  spawner.transform().set_local_position({from_x, 0, 0});
   spawner.add<EnvironementManager>().birds = BirdTemplate();
 }
 
@@ -93,7 +93,7 @@ void Hawk(eng::World& w, eng::Vec2 centre, float rx, float ry) {
     auto& curve = route.add<Route>();
     for (int i = 0; i < 4; ++i) {
       eng::GameObject& point = w.create("point " + std::to_string(i), &route);
-      point.transform().local_position = {legs[r][i].x, legs[r][i].y, 0};
+      point.transform().set_local_position({legs[r][i].x, legs[r][i].y, 0});
       curve.controlPoints.push_back(point.handle());
     }
     follow.routes.push_back(route.handle());

@@ -70,7 +70,7 @@ GameObject& SimpleTransition(eng::World& w) {
   CoverArt& crest = Piece(curtain.object(), "curtain crest", "ui/icons/shield.svg", {});
   eng::RectTransform::place(crest.object(), {0.5f, 0.5f}, {320, 320});
   constexpr float kUp = -1140;  // fully above the screen, hem included
-  curtain.object().transform().local_position.y = kUp;
+  curtain.object().transform().set_local_y(kUp);
 
   eng::Clip idle{"idle", 1};
   idle.track("curtain", PoseProperty::PositionY, {{0, kUp}}).track("blocker", PoseProperty::Active, {{0, 0}});
@@ -115,7 +115,7 @@ GameObject& CloudTransition(eng::World& w) {
     CoverArt& piece = Piece(root, c.name, "effects/cloud.svg", {});
     eng::RectTransform::place(piece.object(), {0.5f, 0.5f}, {1600, 800}, {c.x, c.y});
     float away = c.left ? -kAway : kAway;
-    piece.object().transform().local_position.x = away;
+    piece.object().transform().set_local_x(away);
     idle.track(c.name, PoseProperty::PositionX, {{0, away}});
     cover.track(c.name, PoseProperty::PositionX, {{0, away}, {0.55f, 0}, {0.95f, 0}, {1.5f, away}});
   }

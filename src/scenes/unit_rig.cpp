@@ -36,7 +36,7 @@ constexpr eng::Color kBackTint{190, 190, 190, 255};
 GameObject& part(GameObject& parent, const char* name, eng::Vec3 at, const std::string& folder, const PartArt& art,
                  int order, bool back = false, const char* file_override = nullptr) {
   GameObject& o = parent.world().create(name, &parent);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   std::string file = folder + (file_override ? file_override : art.file);
   auto& s = o.add<eng::Sprite>(file, Vec2{art.w / 100.0f, art.h / 100.0f}, Vec2{art.px / art.w, art.py / art.h});
   s.order = order;
@@ -46,7 +46,7 @@ GameObject& part(GameObject& parent, const char* name, eng::Vec3 at, const std::
 
 GameObject& point(GameObject& parent, const char* name, eng::Vec3 at) {
   GameObject& o = parent.world().create(name, &parent);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   return o;
 }
 

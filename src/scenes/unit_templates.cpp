@@ -77,7 +77,7 @@ void AddSwordBehaviours(eng::GameObject& root, Side side, float damage) {
 
 void AddBowBehaviours(eng::GameObject& root, eng::GameObject& rig, Side side, float damage) {
   eng::GameObject& shot = root.world().create("shotpoint", &rig);
-  shot.transform().local_position = kShotPoint;
+  shot.transform().set_local_position(kShotPoint);
   eng::Template arrow = ArrowTemplate(side, BowmanArrow(damage));
   if (side == Side::Player) {
     shot.add<Gshootpoint>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/tag_roster.h"
 #include "platform/core/world.h"
 
 namespace sl {
@@ -29,17 +30,6 @@ inline float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
   return SearchScore(w, d + reach + s, std::fabs(dy) + reach + s) * (1.0f + 1e-5f) + 1e-30f;
 }
 
-// Where an object stands. A body sits at its unit's root (no offset of its own),
-// and a point at no offset is its parent's position exactly: read that directly.
-inline eng::Vec3 WhereIs(const eng::GameObject& o) {
-  // The common case first: a body at no offset on a unit root.
-  const eng::GameObject* up = o.parent();
-  if (up && !up->parent() && o.transform().local_position == eng::Vec3{}) return up->transform().local_position;
-  const eng::GameObject* at = &o;
-  while (at->parent() && at->transform().local_position == eng::Vec3{}) at = at->parent();
-  return at->parent() ? at->transform().position() : at->transform().local_position;
-}
-
 }  // namespace
 
 float SearchScore(LaneWeight weight, float d, float dy) {
@@ -53,15 +43,13 @@ float SearchScore(LaneWeight weight, float d, float dy) {
 }
 
 void ClosestEnemy::Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found) {
+  const eng::TagRoster& roster = world.roster(tag_);
   frame_ = world.time().frame;
+  version_ = roster.version();
   ground_reach_ = -1;
   last_winner_ = -2;
-  found.clear();
-  at_.clear();
-  world.for_each_with_tag(tag_, [&](eng::GameObject& o) {
-    found.push_back(o.handle());
-    at_.push_back(WhereIs(o));
-  });
+  found.assign(roster.handles().begin(), roster.handles().end());
+  at_.assign(roster.positions().begin(), roster.positions().end());
 }
 
 int ClosestEnemy::Winner(eng::Vec3 from) const {
@@ -109,32 +97,26 @@ bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
 
 int ClosestEnemy::CollectScoring(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from,
                                  float near_sq) {
-  frame_ = world.time().frame;
-  ground_reach_ = -1;
-  last_winner_ = -2;
-  found.clear();
-  at_.clear();
-  distance_.clear();
+  Collect(world, found);
+  size_t n = at_.size();
+  distance_.resize(n);
   near_.clear();
   shortlist_.clear();
   float best = std::numeric_limits<float>::infinity();
   int winner = -1;
-  world.for_each_with_tag(tag_, [&](eng::GameObject& o) {
-    eng::Vec3 e = WhereIs(o);
-    int i = int(at_.size());
-    found.push_back(o.handle());
-    at_.push_back(e);
+  for (size_t i = 0; i < n; ++i) {
+    eng::Vec3 e = at_[i];
     float dx = from.x - e.x, dy = from.y - e.y, dz = from.z - e.z;
     float planar = dx * dx + dy * dy;
     float d = std::sqrt(planar + dz * dz);  // as Dist3 adds them
-    distance_.push_back(d);
+    distance_[i] = d;
     float score = SearchScore(weight_, d, dy);
     if (score < best) {
       best = score;
-      winner = i;
+      winner = int(i);
     }
-    if (!(planar >= near_sq)) near_.push_back(i);
-  });
+    if (!(planar >= near_sq)) near_.push_back(int(i));
+  }
   last_from_ = from;
   last_winner_ = winner;
   return winner;
@@ -290,7 +272,7 @@ bool ClosestEnemy::ShortlistHolds(eng::Vec3 from) const {
 
 eng::GameObject* ClosestEnemy::FindThisFrame(const eng::World& world, eng::Vec3 from,
                                              std::vector<eng::ObjectHandle>& found) {
-  if (frame_ == world.time().frame && found.size() == at_.size() && world.count_with_tag(tag_) == at_.size()) {
+  if (frame_ == world.time().frame && found.size() == at_.size() && world.roster(tag_).version() == version_) {
     int i;
     if (last_winner_ != -2 && from.x == last_from_.x && from.y == last_from_.y && from.z == last_from_.z)
       i = last_winner_;

@@ -96,6 +96,7 @@ class ClosestEnemy {
   eng::Vec3 last_from_;
   int last_winner_ = -2;
   uint64_t frame_ = UINT64_MAX;
+  uint32_t version_ = 0;  // of the roster collected from
 };
 
 }  // namespace sl

@@ -22,7 +22,7 @@ struct Commander : sltest::BattleWorld {
   Commander() {
     manager.add<sl::ScroptsManager>();
     gt.health = 1000;
-    ai_object.transform().local_position = {7, -4.3f, 0};
+    ai_object.transform().set_local_position({7, -4.3f, 0});
     ai.howFast = 1;
     ai.finihshHealth = 200;
     ai.enemyTower = tower.handle();
@@ -37,7 +37,7 @@ struct Commander : sltest::BattleWorld {
   }
   eng::GameObject& player_at(float x) {
     eng::GameObject& u = unit<sl::gdefender>(sl::tags::kSwordman);
-    u.transform().local_position = {x, -4.3f, 0};
+    u.transform().set_local_position({x, -4.3f, 0});
     return u;
   }
   // Two decisions: the first sees the scene values, the second the counted armies.
@@ -81,14 +81,14 @@ TEST_F(Commander, ClosenessAttacksAtOnceButTheDecisionOnlyBelowSix) {
   player_at(-10);
   player_at(-10);
   eng::GameObject& near = player_at(1.0f);  // exactly 6 from the commander
-  near.get_in_children<sl::gdefender>()->object().transform().local_position = {};
+  near.get_in_children<sl::gdefender>()->object().transform().set_local_position({});
   w.flush_awake();
   w.frame();
   EXPECT_FALSE(ranks.enabled);  // the per-frame test attacks at 6
   ranks.enabled = true;
   ai.Check();
   EXPECT_TRUE(ranks.enabled);   // the decision does not
-  near.transform().local_position = {1.1f, -4.3f, 0};
+  near.transform().set_local_position({1.1f, -4.3f, 0});
   ai.Check();
   EXPECT_FALSE(ranks.enabled);
 }

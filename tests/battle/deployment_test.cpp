@@ -47,7 +47,7 @@ struct Deployment : sltest::BattleWorld {
 
   Deployment() {
     Collider::Box(column, {1, 20});
-    column.transform().local_position = {-12, 0, 0};
+    column.transform().set_local_position({-12, 0, 0});
     spawner.sword = levels("Swordman");
     spawner.bow = levels("bowman");
     spawner.shield = levels("gshieldman");
@@ -234,7 +234,7 @@ TEST_F(Deployment, ARefusedTapShakesTheChosenButtonAndAFullArmyTheCounterToo) {
     EXPECT_EQ(shaking(counterObject), c.counterShakes);
     EXPECT_FALSE(shaking(bowButton));
     if (c.swordShakes) {
-      EXPECT_NE(swordButton.transform().local_position.x, 0);
+      EXPECT_NE(swordButton.transform().local_position().x, 0);
     }
     if (c.counterShakes) {
       EXPECT_NE(counterRect.position.x, 0);
@@ -242,7 +242,7 @@ TEST_F(Deployment, ARefusedTapShakesTheChosenButtonAndAFullArmyTheCounterToo) {
     // Over in well under a second of real time, and back where they stood.
     frames(40);
     EXPECT_FALSE(shaking(swordButton));
-    EXPECT_FLOAT_EQ(swordButton.transform().local_position.x, 0);
+    EXPECT_FLOAT_EQ(swordButton.transform().local_position().x, 0);
     EXPECT_FLOAT_EQ(counterRect.position.x, 0);
   }
 }

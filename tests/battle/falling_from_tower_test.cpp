@@ -9,7 +9,7 @@ TEST(FallingFromTower, OnlyTheFallingTowersArcherDropsAndIsGoneAtTheGround) {
   eng::World w{1};
   auto archer = [&](float x) -> eng::GameObject& {
     eng::GameObject& o = w.create("archer");
-    o.transform().local_position = {x, -1, 0};
+    o.transform().set_local_position({x, -1, 0});
     o.add<sl::FallingFromTower>().floorY = -3.4f;
     return o;
   };

@@ -131,9 +131,9 @@ TEST_F(Health, RosterMarksUnitsAtZeroHealthDead) {
 TEST_F(Health, EnemyBodyStartsAtItsUnitAndCatchesFire) {
   eng::GameObject& root = w.create("Apposwordman");
   root.add<sl::Centralespeed>();
-  root.transform().local_position = {12, -4, 0};
+  root.transform().set_local_position({12, -4, 0});
   eng::GameObject& body = w.create("body", &root);
-  body.transform().local_position = {0.5f, 1, 0};
+  body.transform().set_local_position({0.5f, 1, 0});
   eng::GameObject& flame = w.create("fire", &root);
   flame.SetActive(false);
   auto& health = body.add<sl::defender>();

@@ -31,7 +31,7 @@ struct BattleCamera : ::testing::Test {
     zoom.zoomInCoord = {-4, -2, -10};
     zoom.zoomOutCoord = {0, 0, -10};
     shake.amplitude = 0.1f;
-    cam.transform().local_position = zoom.zoomInCoord;
+    cam.transform().set_local_position(zoom.zoomInCoord);
     w.flush_awake();
     w.frame();
   }

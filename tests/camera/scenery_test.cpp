@@ -152,7 +152,7 @@ TEST_F(Scenery, BirdsBeatTheirWingsEachInItsOwnTime) {
 TEST_F(Scenery, OneRouteIsFlownAgainAndAgainFromItsStart) {
   eng::GameObject& route = w.create("route");
   const eng::Vec3 points[4] = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}};
-  for (const eng::Vec3& p : points) w.create("p", &route).transform().local_position = p;
+  for (const eng::Vec3& p : points) w.create("p", &route).transform().set_local_position(p);
   eng::GameObject& hawk = w.create("hawk");
   auto& f = hawk.add<BezierFollow>();
   f.routes = {route.handle()};

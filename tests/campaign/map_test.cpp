@@ -102,16 +102,16 @@ TEST_F(Map, TheFlagStandsAtTheNewestLevelOrTheChosenOne) {
   // A locked level refuses: the flag and the choice stay, and its cover shakes
   // back to where it stood.
   eng::GameObject* cover = named("5 locked");
-  const float rest = cover->transform().local_position.x;
+  const float rest = cover->transform().local_position().x;
   named("5")->get<sl::MapLevelButton>()->OnTap();
   frames(3);
   EXPECT_EQ(map().currentLevel, 2);
   expect_flag_at(1);
   EXPECT_TRUE(cover->get<sl::RefusalShake>()->Shaking());
-  EXPECT_NE(cover->transform().local_position.x, rest);
+  EXPECT_NE(cover->transform().local_position().x, rest);
   frames(60);
   EXPECT_FALSE(cover->get<sl::RefusalShake>()->Shaking());
-  EXPECT_FLOAT_EQ(cover->transform().local_position.x, rest);
+  EXPECT_FLOAT_EQ(cover->transform().local_position().x, rest);
 }
 
 TEST_F(Map, PlayFillsTheEnergyToTheCapAndStartsTheChosenLevel) {

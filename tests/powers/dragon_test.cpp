@@ -19,7 +19,7 @@ struct DragonFlight : sltest::PowersWorld {
     // Three waypoints 1 unit apart: 0.5 s each at speed 2.
     for (int i = 0; i < 3; ++i) {
       eng::GameObject& p = w.create("waypoint");
-      p.transform().local_position = {float(i), 0, 0};
+      p.transform().set_local_position({float(i), 0, 0});
       points.push_back(&p);
       dragon.waypoints.push_back(p.handle());
     }
@@ -71,7 +71,7 @@ struct Flame : sltest::PowersWorld {
 
   Flame() {
     dragonObject.set_tag("Drag");
-    dragonObject.transform().local_position = {0, -1, 0};
+    dragonObject.transform().set_local_position({0, -1, 0});
     fire.set_tag("Fire");
     fire.SetActive(false);
     firing.Fire = fire.handle();

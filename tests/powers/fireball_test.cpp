@@ -25,11 +25,11 @@ struct Throw : sltest::PowersWorld {
     hero.set_tag("avatar");
     canvas.set_tag("shootCanvas");
     aimer.set_tag("aimer");
-    aimer.transform().local_position = {5, -4.4f, 0};
+    aimer.transform().set_local_position({5, -4.4f, 0});
     ball.set_tag("Fireball");
     ball.add<eng::Sprite>("effects/fireball.svg", eng::Vec2{0.6f, 0.4f});
     body.set_gravity_scale(0);
-    ball.transform().local_position = {sl::Fireball::kRestX, sl::Fireball::kRestY, 0};
+    ball.transform().set_local_position({sl::Fireball::kRestX, sl::Fireball::kRestY, 0});
     arrow.add<sl::Aimingbow>();
     blast.add<sl::Explode>();
     blast.SetActive(false);
@@ -47,10 +47,10 @@ TEST_F(Throw, RestingInTheHandShowsTheArrowAndHolds) {
   frames(1);
   EXPECT_TRUE(heroAnim.GetBool("holding"));
   EXPECT_TRUE(arrowPicture.visible);
-  ball.transform().local_position.y = std::nextafter(sl::Fireball::kRestY, 0.0f);
+  ball.transform().set_local_y(std::nextafter(sl::Fireball::kRestY, 0.0f));
   frames(1);
   EXPECT_FALSE(arrowPicture.visible);
-  ball.transform().local_position = {-5.5f, -3, 0};
+  ball.transform().set_local_position({-5.5f, -3, 0});
   frames(1);
   EXPECT_TRUE(heroAnim.GetBool("gathering"));
 }
@@ -122,10 +122,10 @@ struct Sweep : sltest::PowersWorld {
     target.set_tag("aimer");
     for (float x : {0.0f, 10.0f}) {
       eng::GameObject& end = w.create("end");
-      end.transform().local_position = {x, -4, 0};
+      end.transform().set_local_position({x, -4, 0});
       aim.waypoints.push_back(end.handle());
     }
-    target.transform().local_position = {5, -4, 0};
+    target.transform().set_local_position({5, -4, 0});
     aim.aimSpeed = 12;
   }
 };

@@ -34,7 +34,7 @@ struct Legions : sltest::PowersWorld {
     spawner.maxFighter = 12;
     for (int i = 0; i < 6; ++i) {
       eng::GameObject& p = w.create("legion point");
-      p.transform().local_position = {-12, -3.5f - 0.3f * float(i), 0};
+      p.transform().set_local_position({-12, -3.5f - 0.3f * float(i), 0});
       spawner.spawners.push_back(p.handle());
     }
     auto& count = w.create("counter logic").add<sl::FightOptimisation>();

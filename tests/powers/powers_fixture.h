@@ -30,7 +30,7 @@ struct PowersWorld : BattleWorld {
     zoom.zoommedIn = true;
     zoom.zoomInCoord = {-9.5f, -3.9f, -10};
     zoom.zoomOutCoord = {0, -1.2f, -10};
-    cam.transform().local_position = zoom.zoomInCoord;
+    cam.transform().set_local_position(zoom.zoomInCoord);
     powers.fireBallCost = 6;
     powers.dragonCost = 10;
   }
@@ -50,7 +50,7 @@ struct PowersWorld : BattleWorld {
   // An enemy unit whose body carries the burning effect, as the templates build it.
   eng::GameObject& enemyUnit(eng::Vec3 at, float health = 100) {
     eng::GameObject& root = unit<sl::defender>("Apposwordman", health);
-    root.transform().local_position = at;
+    root.transform().set_local_position(at);
     eng::GameObject& body = *root.children().front();
     eng::GameObject& burn = w.create("burning", &body);
     burn.add<sl::Fired>();

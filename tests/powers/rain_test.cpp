@@ -119,7 +119,7 @@ struct RainArrowHit : sltest::PowersWorld {
   eng::ObjectHandle arrowHandle = arrow.handle();
   RainArrowHit() {
     arrow.add<eng::RigidBody>(eng::BodyType::Dynamic).set_gravity_scale(0);
-    arrow.transform().local_position = {0, 4, 0};
+    arrow.transform().set_local_position({0, 4, 0});
     arrow.transform().local_rotation = eng::Quat::from_euler_z(-90);
     rainArrow.arrowSpeed = 12;
     rainArrow.dammage = 40;

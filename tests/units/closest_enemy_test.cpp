@@ -36,7 +36,7 @@ TEST(ClosestEnemy, WinnerByWeight) {
     for (eng::Vec3 p : c.bodies) {
       eng::GameObject& o = w.create("body");
       o.set_tag("enemy");
-      o.transform().local_position = p;
+      o.transform().set_local_position(p);
       objs.push_back(o.handle());
     }
     ClosestEnemy search("enemy", c.weight);
@@ -55,14 +55,14 @@ TEST(ClosestEnemy, RemovedAndInactiveBodiesAreNotCollected) {
   w.echo_log = false;
   eng::GameObject& near = w.create("near");
   near.set_tag("Soldiers");
-  near.transform().local_position = {1, 0, 0};
+  near.transform().set_local_position({1, 0, 0});
   eng::GameObject& off = w.create("off");
   off.set_tag("Soldiers");
-  off.transform().local_position = {0.5f, 0, 0};
+  off.transform().set_local_position({0.5f, 0, 0});
   off.SetActive(false);
   eng::GameObject& far = w.create("far");
   far.set_tag("Soldiers");
-  far.transform().local_position = {4, 0, 0};
+  far.transform().set_local_position({4, 0, 0});
   ClosestEnemy search("Soldiers", LaneWeight::Linear);
   std::vector<eng::ObjectHandle> found;
   EXPECT_EQ(search.Find(w, {}, found), &near);
@@ -85,7 +85,7 @@ TEST(ClosestEnemy, ShortlistFindsTheFullSearchWinnerWithinReach) {
         eng::GameObject& o = w.create("body");
         o.set_tag("enemy");
         // Some share a spot, as fighters in a melee do.
-        o.transform().local_position = i % 3 == 2 ? eng::Vec3{1, -4, 0} : eng::Vec3{x(rng), y(rng), 0};
+        o.transform().set_local_position(i % 3 == 2 ? eng::Vec3{1, -4, 0} : eng::Vec3{x(rng), y(rng), 0});
       }
       ClosestEnemy search("enemy", weight);
       std::vector<eng::ObjectHandle> found;

@@ -69,7 +69,7 @@ TEST(ThresholdWalk, LandsExactlyWhereThePlainWalkDoes) {
     w.echo_log = false;
     eng::GameObject& me = w.create("unit");
     eng::Vec3 start{unit(rng) * 4 - 2, -5.3f + 1.9f * unit(rng), round % 7 == 0 ? 0.3f : 0.0f};
-    me.transform().local_position = start;
+    me.transform().set_local_position(start);
     int n = 1 + int(unit(rng) * (round % 3 == 0 ? 300 : 60));
     std::vector<eng::Vec3> spots;
     for (int i = 0; i < n; ++i) {
@@ -90,7 +90,7 @@ TEST(ThresholdWalk, LandsExactlyWhereThePlainWalkDoes) {
         p = {unit(rng) * 12 - 6, -5.3f + 1.9f * unit(rng), 0};
       }
       spots.push_back(p);
-      root.transform().local_position = p;
+      root.transform().set_local_position(p);
     }
     float speeds[] = {0.03f, 0.05f * unit(rng), 0.0f, 0.6f, 2.0f * unit(rng)};
     float speed = speeds[round % 5];

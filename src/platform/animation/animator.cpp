@@ -185,8 +185,8 @@ void Animator::apply_pose(const Clip& clip, float t) {
     Transform& tr = target->transform();
     float v = sample(track.keys, t, track.property == PoseProperty::Active);
     switch (track.property) {
-      case PoseProperty::PositionX: tr.local_position.x = v; break;
-      case PoseProperty::PositionY: tr.local_position.y = v; break;
+      case PoseProperty::PositionX: tr.set_local_x(v); break;
+      case PoseProperty::PositionY: tr.set_local_y(v); break;
       case PoseProperty::Rotation: tr.local_rotation = turn(i, v); break;
       case PoseProperty::ScaleX: tr.local_scale.x = v; break;
       case PoseProperty::ScaleY: tr.local_scale.y = v; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/tag_roster.h"
 #include "platform/core/world.h"
 
 namespace eng {
@@ -38,16 +39,16 @@ void Behaviour::StopAllSequences() { world().scheduler().stop_owner(this); }
 // The arithmetic is the same as the single reads', step for step.
 Transform::Pose Transform::world_pose() const {
   const GameObject* p = owner_->parent();
-  if (!p) return {local_position, local_rotation, local_scale};
+  if (!p) return {local_position_, local_rotation, local_scale};
   Pose up = p->transform().world_pose();
   bool mirrored = (up.scale.x < 0) != (up.scale.y < 0);
-  return {up.position + up.rotation.rotate(scale_each(up.scale, local_position)),
+  return {up.position + up.rotation.rotate(scale_each(up.scale, local_position_)),
           up.rotation * (mirrored ? local_rotation.inverse() : local_rotation), scale_each(up.scale, local_scale)};
 }
 
 void Transform::set_position(Vec3 world) {
   const GameObject* p = owner_->parent();
-  local_position = p ? p->transform().inverse_transform_point(world) : world;
+  set_local_position(p ? p->transform().inverse_transform_point(world) : world);
 }
 
 // Under a mirrored parent (one of x, y scaled negative) a turn is seen the other
@@ -99,6 +100,8 @@ GameObject::GameObject(World& world, ObjectHandle handle, std::string name, uint
 
 GameObject::~GameObject() = default;
 
+void GameObject::note_moved() { watcher_->on_moved(*this); }
+
 void GameObject::set_tag(std::string tag) {
   if (tag == tag_) return;
   std::string old = std::move(tag_);
@@ -122,6 +125,7 @@ void GameObject::refresh_active(bool parent_active) {
 
 void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   if (parent == parent_ || parent == this) return;
+  if (watcher_) watcher_->on_reshaped(*this);
   Vec3 pos = transform_.position();
   Quat rot = transform_.rotation();
   if (parent_) std::erase(parent_->children_, this);

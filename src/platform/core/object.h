@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,14 +12,21 @@
 namespace eng {
 
 class GameObject;
+class TagRoster;
 
-// Local position, rotation and scale; world values go through the parents.
+// Local position, rotation and scale; world values go through the parents. The
+// position is written only through its setters, so that a tag roster reading an
+// object's place hears of every move.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
-  Vec3 local_position;
   Quat local_rotation;
   Vec3 local_scale{1, 1, 1};
+
+  const Vec3& local_position() const { return local_position_; }
+  void set_local_position(Vec3 p);  // inline below
+  void set_local_x(float x) { set_local_position({x, local_position_.y, local_position_.z}); }
+  void set_local_y(float y) { set_local_position({local_position_.x, y, local_position_.z}); }
 
   Vec3 position() const;  // inline below
   void set_position(Vec3 world);
@@ -39,6 +47,7 @@ class Transform {
   Pose world_pose() const;
   Vec3 transform_point_below_parent(Vec3 local) const;
   Quat rotation_below_parent() const;
+  Vec3 local_position_;
   GameObject* owner_;
 };
 
@@ -144,7 +153,10 @@ class GameObject {
 
  private:
   friend class World;
+  friend class Transform;
+  friend class TagRoster;
   void attach(std::unique_ptr<Component> c);
+  void note_moved();
   void refresh_active(bool parent_active);
   void mark_logic_below();
   size_t kind_index(TypeId type, void* (*cast)(Component*)) const;
@@ -174,24 +186,34 @@ class GameObject {
     std::vector<void*> found;
   };
   mutable std::vector<Kind> kinds_;
+  // The roster that reads this object's place, if any (see TagRoster): which of
+  // its entries, or that the object's own offset is what the roster relies on.
+  TagRoster* watcher_ = nullptr;
+  uint32_t watch_stamp_ = 0;
+  uint32_t watch_entry_ = 0;
 };
 
 // Most points asked for are on a unit's body, whose parent is the unit's root. Both
 // are always worked out in place: a call returns the point packed through the stack,
 // and reading it back costs more than the arithmetic.
 [[gnu::always_inline]] inline Vec3 Transform::transform_point(Vec3 local) const {
-  if (!owner_->parent()) return local_position + local_rotation.rotate(scale_each(local_scale, local));
+  if (!owner_->parent()) return local_position_ + local_rotation.rotate(scale_each(local_scale, local));
   return transform_point_below_parent(local);
 }
 
 inline Quat Transform::rotation() const { return owner_->parent() ? rotation_below_parent() : local_rotation; }
+
+inline void Transform::set_local_position(Vec3 p) {
+  local_position_ = p;
+  if (owner_->watcher_) owner_->note_moved();
+}
 
 inline World& Component::world() const { return object_->world(); }
 inline Transform& Component::transform() const { return object_->transform(); }
 
 [[gnu::always_inline]] inline Vec3 Transform::position() const {
   const GameObject* p = owner_->parent();
-  return p ? p->transform().transform_point(local_position) : local_position;
+  return p ? p->transform().transform_point(local_position_) : local_position_;
 }
 
 }  // namespace eng

@@ -102,9 +102,21 @@ void World::index_insert(std::vector<GameObject*>& list, GameObject& o) {
 void World::on_tag_changed(GameObject& o, const std::string& old_tag) {
   if (!old_tag.empty()) {
     auto it = tags_.find(old_tag);
-    if (it != tags_.end()) std::erase(it->second, &o);
+    if (it != tags_.end()) {
+      std::erase(it->second.objects, &o);
+      it->second.roster.invalidate();
+    }
   }
-  if (!o.tag().empty()) index_insert(tags_[o.tag()], o);
+  if (!o.tag().empty()) {
+    TagList& list = tags_[o.tag()];
+    index_insert(list.objects, o);
+    list.roster.invalidate();
+  }
+}
+
+void World::invalidate_roster(const std::string& tag) {
+  auto it = tags_.find(tag);
+  if (it != tags_.end()) it->second.roster.invalidate();
 }
 
 void World::on_component_added(Component& c) {
@@ -124,6 +136,7 @@ void World::on_component_added(Component& c) {
 }
 
 void World::on_active_changed(GameObject& o, bool active) {
+  if (!o.tag().empty()) invalidate_roster(o.tag());
   for (size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->on_active_changed(active);
   if (!active) {
     scheduler_.stop_object(o.handle());
@@ -134,7 +147,7 @@ void World::on_active_changed(GameObject& o, bool active) {
 
 // --- look-ups ---
 
-const std::vector<GameObject*>* World::tag_list(std::string_view tag) const {
+const World::TagList* World::tag_list(std::string_view tag) const {
   // Fibonacci hashing of the address: the constants sit close together in memory,
   // and neighbours must not share a slot. Two ways per slot, the latest first.
   auto key = uint64_t(reinterpret_cast<uintptr_t>(tag.data())) * 0x9E3779B97F4A7C15ull;
@@ -152,25 +165,27 @@ const std::vector<GameObject*>* World::tag_list(std::string_view tag) const {
 }
 
 GameObject* World::find_with_tag(std::string_view tag) const {
-  const std::vector<GameObject*>* list = tag_list(tag);
-  if (!list) return nullptr;
-  for (GameObject* o : *list)
+  for (GameObject* o : tag_list(tag)->objects)
     if (o->alive()) return o;
   return nullptr;
 }
 
 void World::find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const {
   out.clear();
-  const std::vector<GameObject*>* list = tag_list(tag);
-  if (!list) return;
-  for (GameObject* o : *list)
+  for (GameObject* o : tag_list(tag)->objects)
     if (o->alive()) out.push_back(o);
 }
 
 size_t World::count_with_tag(std::string_view tag) const {
-  const std::vector<GameObject*>* list = tag_list(tag);
-  if (!list) return 0;
-  return size_t(std::count_if(list->begin(), list->end(), [](GameObject* o) { return o->alive(); }));
+  const std::vector<GameObject*>& objects = tag_list(tag)->objects;
+  return size_t(std::count_if(objects.begin(), objects.end(), [](GameObject* o) { return o->alive(); }));
+}
+
+const TagRoster& World::roster(std::string_view tag) const {
+  // The roster is the list's own: bringing it up to date changes nothing else.
+  auto* list = const_cast<TagList*>(tag_list(tag));
+  list->roster.refresh(list->objects);
+  return list->roster;
 }
 
 GameObject* World::find_by_name(std::string_view name) const {
@@ -330,7 +345,7 @@ void World::remove_destroyed() {
   for (GameObject* o : doomed) {
     if (o->tag_.empty()) continue;
     auto it = tags_.find(o->tag_);
-    if (it != tags_.end()) std::erase_if(it->second, [](GameObject* g) { return g->destroyed_; });
+    if (it != tags_.end()) std::erase_if(it->second.objects, [](GameObject* g) { return g->destroyed_; });
   }
   for (GameObject* o : doomed) {
     if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);

@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/string_hash.h"
+#include "platform/core/tag_roster.h"
 #include "platform/core/time.h"
 
 namespace eng {
@@ -61,13 +62,14 @@ class World {
   void find_all_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class F>
   void for_each_with_tag(std::string_view tag, F&& f) const {
-    const std::vector<GameObject*>* list = tag_list(tag);
-    if (!list) return;
+    const TagList* list = tag_list(tag);
     // A retagged object leaves its old list at once, so the list holds only this tag.
-    for (GameObject* o : *list)
+    for (GameObject* o : list->objects)
       if (o->alive()) f(*o);
   }
   size_t count_with_tag(std::string_view tag) const;
+  // The live objects of a tag and where they stand, up to date.
+  const TagRoster& roster(std::string_view tag) const;
   GameObject* find_by_name(std::string_view name) const;
 
   template <class T>
@@ -179,7 +181,12 @@ class World {
   void mark_destroyed(GameObject& o);
   void step_physics(float game_dt);
   static void index_insert(std::vector<GameObject*>& list, GameObject& o);
-  const std::vector<GameObject*>* tag_list(std::string_view tag) const;
+  struct TagList {
+    std::vector<GameObject*> objects;  // creation order, live or not
+    TagRoster roster;
+  };
+  const TagList* tag_list(std::string_view tag) const;
+  void invalidate_roster(const std::string& tag);
 
   struct Slot {
     std::unique_ptr<GameObject> object;
@@ -193,14 +200,14 @@ class World {
   std::vector<GameObject*> awake_pending_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> start_pending_;
-  mutable std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tags_;
+  mutable std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tags_;
   // The same few tag names are looked up thousands of times a frame, mostly from
   // the same constant strings: remember where each text's list is, keyed by where
   // the text lives, and check the text itself on every hit. A tag's list is never
   // erased, so what is remembered stays valid.
   struct TagHit {
     const char* text = nullptr;
-    const std::pair<const std::string, std::vector<GameObject*>>* entry = nullptr;
+    std::pair<const std::string, TagList>* entry = nullptr;
   };
   mutable std::array<TagHit, 128> tag_hits_{};
   const std::vector<Component*>* of_type(size_t type) const { return type < types_.size() ? &types_[type] : nullptr; }

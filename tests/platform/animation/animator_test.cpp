@@ -173,13 +173,13 @@ TEST(Animator, UnseenWorldPosesOnlyWhatTheLogicCanRead) {
     w.flush_awake();
     w.frame();
     EXPECT_EQ(leg.transform().local_rotation == eng::Quat::from_euler_z(30), !unseen);
-    EXPECT_EQ(arm.transform().local_position.x == 0.5f, !unseen);
+    EXPECT_EQ(arm.transform().local_position().x == 0.5f, !unseen);
     EXPECT_FALSE(cape.active_self());
 
     std::vector<std::string> calls;
     hand.add<Ops>(calls);  // something the logic reads, below the arm
     w.frame();
-    EXPECT_EQ(arm.transform().local_position.x, 0.5f);
+    EXPECT_EQ(arm.transform().local_position().x, 0.5f);
 
     // The picture part goes; the next part of its name is one the logic reads.
     eng::GameObject& second_leg = w.create("leg", &o);

@@ -169,11 +169,11 @@ TEST(World, DisabledBehaviourKeepsItsOperations) {
 TEST(World, TransformsComposeThroughParents) {
   World w;
   GameObject& p = w.create("p");
-  p.transform().local_position = {10, 0, 0};
+  p.transform().set_local_position({10, 0, 0});
   p.transform().local_rotation = eng::Quat::from_euler_z(90);
   p.transform().local_scale = {2, 2, 1};
   GameObject& c = w.create("c", &p);
-  c.transform().local_position = {1, 0, 0};
+  c.transform().set_local_position({1, 0, 0});
   eng::Vec3 at = c.transform().position();
   EXPECT_NEAR(at.x, 10, 1e-5);
   EXPECT_NEAR(at.y, 2, 1e-5);
@@ -228,10 +228,10 @@ TEST(World, MirroredParentTurnsChildrenTheOtherWay) {
   eng::GameObject& unit = w.create("unit");
   unit.transform().local_scale = {-1, 1, 1};  // faces left
   eng::GameObject& arm = w.create("arm", &unit);
-  arm.transform().local_position = {0.1f, 0.6f, 0};
+  arm.transform().set_local_position({0.1f, 0.6f, 0});
   arm.transform().local_rotation = eng::Quat::from_euler_z(90);  // raised forward
   eng::GameObject& hand = w.create("hand", &arm);
-  hand.transform().local_position = {0, -0.24f, 0};
+  hand.transform().set_local_position({0, -0.24f, 0});
   EXPECT_NEAR(arm.transform().position().x, -0.1f, 1e-5);
   EXPECT_NEAR(arm.transform().rotation().euler_z(), -90, 1e-3);
   // Unmirrored the hand would swing to +x; facing left it swings to -x.

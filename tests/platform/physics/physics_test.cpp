@@ -29,7 +29,7 @@ struct ContactLog : Behaviour {
 // A unit as the game builds it: a dynamic root with no gravity, its body child carrying the shape.
 GameObject& unit(World& w, const std::string& name, eng::Vec3 at) {
   GameObject& root = w.create(name + "-root");
-  root.transform().local_position = at;
+  root.transform().set_local_position(at);
   auto& rb = root.add<RigidBody>(BodyType::Dynamic);
   rb.set_gravity_scale(0);
   rb.set_freeze_rotation(true);
@@ -40,7 +40,7 @@ GameObject& unit(World& w, const std::string& name, eng::Vec3 at) {
 
 GameObject& post(World& w, const std::string& name, eng::Vec3 at, float width) {
   GameObject& o = w.create(name);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   Collider::Box(o, {width, 2}, {}, true);
   return o;
 }
@@ -63,7 +63,7 @@ TEST(Physics, ContactNamesTheObjectsCarryingTheShapes) {
 TEST(Physics, FastBodyDoesNotCrossAThinTrigger) {
   World w;
   GameObject& arrow = w.create("arrow");
-  arrow.transform().local_position = {0, 0, 0};
+  arrow.transform().set_local_position({0, 0, 0});
   auto& rb = arrow.add<RigidBody>(BodyType::Dynamic);
   rb.set_gravity_scale(0);
   rb.sweep = true;
@@ -141,7 +141,7 @@ TEST(Physics, DoubleSpeedTakesTwiceTheSteps) {
 TEST(Physics, GravityAndTransformMovesReachTheBody) {
   World w;
   GameObject& ball = w.create("ball");
-  ball.transform().local_position = {0, 10, 0};
+  ball.transform().set_local_position({0, 10, 0});
   ball.add<RigidBody>(BodyType::Dynamic);
   Collider::Circle(ball, 0.5f);
   w.flush_awake();
@@ -168,7 +168,7 @@ TEST(Physics, ArrowThroughACrowdMeetsEachBodyOnce) {
     (i < 20 ? met : filtered).push_back(&u.add<ContactLog>());
   }
   GameObject& arrow = w.create("arrow");
-  arrow.transform().local_position = {-2, 0, 0};
+  arrow.transform().set_local_position({-2, 0, 0});
   auto& rb = arrow.add<RigidBody>(BodyType::Dynamic);
   rb.set_gravity_scale(0);
   rb.set_velocity({3, 0});

@@ -16,7 +16,7 @@ TEST(CameraMapping, RoundTripsAndFramesTheViewAtEveryAspect) {
     SCOPED_TRACE(testing::Message() << vp.width << "x" << vp.height);
     eng::World w;
     Camera& cam = w.create("cam").add<Camera>();
-    cam.transform().local_position = {3, -2, -10};
+    cam.transform().set_local_position({3, -2, -10});
     cam.half_height = 4;
     for (Vec2 p : {Vec2{3, -2}, Vec2{-7, -5.3f}, Vec2{12, 1.5f}, Vec2{0, 0}}) {
       Vec2 back = cam.screen_to_world(cam.world_to_screen(p, vp), vp);
@@ -57,10 +57,10 @@ TEST(CameraMapping, HeadlessTapReachesAWorldCollider) {
   eng::World w;
   w.viewport() = {2520, 1080};
   eng::GameObject& cam = w.create("cam");
-  cam.transform().local_position = {0, -1.5f, -10};
+  cam.transform().set_local_position({0, -1.5f, -10});
   cam.add<Camera>().half_height = 5;
   eng::GameObject& target = w.create("column");
-  target.transform().local_position = {-12, -4, 0};
+  target.transform().set_local_position({-12, -4, 0});
   eng::Collider::Box(target, {1, 2});
   auto& t = target.add<TapCounter>();
   w.frame();

@@ -24,7 +24,7 @@ using eng::World;
 inline Sprite& part(World& w, GameObject& parent, const std::string& file, Vec2 at, Vec2 pivot_px, Vec2 box_px,
                     int order, float angle = 0, bool far = false) {
   GameObject& o = w.create(file, &parent);
-  o.transform().local_position = {at.x, at.y, 0};
+  o.transform().set_local_position({at.x, at.y, 0});
   o.transform().local_rotation = eng::Quat::from_euler_z(angle);
   Sprite& s = o.add<Sprite>(file, Vec2{}, Vec2{pivot_px.x / box_px.x, pivot_px.y / box_px.y});
   s.order = order;
@@ -37,7 +37,7 @@ inline Sprite& part(World& w, GameObject& parent, const std::string& file, Vec2 
 inline GameObject& unit(World& w, bool player, Vec3 at, float scale, int depth, bool shield = false) {
   std::string side = player ? "units/player/" : "units/enemy/";
   GameObject& root = w.create(player ? "Swordman" : "Apposwordman");
-  root.transform().local_position = at;
+  root.transform().set_local_position(at);
   root.transform().local_scale = {player ? scale : -scale, scale, 1};
   int base = depth * 16;
   part(w, root, side + "leg.svg", {-0.03f, 0.36f}, {10, 4}, {24, 40}, base + 1, 20, true);
@@ -50,11 +50,11 @@ inline GameObject& unit(World& w, bool player, Vec3 at, float scale, int depth, 
   Sprite& back_arm = part(w, b, side + "arm.svg", {-0.04f, 0.30f}, {8, 6}, {16, 36}, base + 0, shield ? 60 : -10, true);
   Sprite& front_arm = part(w, b, side + "arm.svg", {0.04f, 0.30f}, {8, 6}, {16, 36}, base + 8, shield ? 20 : 70);
   GameObject& front_hand = w.create("hand", &front_arm.object());
-  front_hand.transform().local_position = {0, -0.24f, 0};
+  front_hand.transform().set_local_position({0, -0.24f, 0});
   part(w, front_hand, side + "sword.svg", {0, 0}, {8, 44}, {16, 52}, base + 7, shield ? -30 : -40);
   if (shield) {
     GameObject& back_hand = w.create("hand", &back_arm.object());
-    back_hand.transform().local_position = {0, -0.24f, 0};
+    back_hand.transform().set_local_position({0, -0.24f, 0});
     Vec2 grip = player ? Vec2{18, 18} : Vec2{20, 22};
     Vec2 box = player ? Vec2{36, 48} : Vec2{40, 44};
     part(w, back_hand, side + "shield.svg", {0, 0}, grip, box, base + 9, -60);
@@ -64,7 +64,7 @@ inline GameObject& unit(World& w, bool player, Vec3 at, float scale, int depth, 
 
 inline Sprite& scenery(World& w, const std::string& file, Vec3 at, Vec2 size, Vec2 pivot, int order) {
   GameObject& o = w.create(file);
-  o.transform().local_position = at;
+  o.transform().set_local_position(at);
   Sprite& s = o.add<Sprite>(file, size, pivot);
   s.layer = -10;
   s.order = order;
@@ -75,7 +75,7 @@ inline Sprite& scenery(World& w, const std::string& file, Vec3 at, Vec2 size, Ve
 inline void build(World& w) {
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
-  cam.transform().local_position = {0, -1.5f, -10};
+  cam.transform().set_local_position({0, -1.5f, -10});
   cam.add<eng::Camera>().half_height = 5;
 
   scenery(w, "background/sky.svg", {0, -1.5f, 0}, {0, 10}, {0.5f, 0.5f}, 0);
@@ -95,7 +95,7 @@ inline void build(World& w) {
     ++depth;
   }
   GameObject& arrow = w.create("arrow");
-  arrow.transform().local_position = {0.5f, -1.0f, 0};
+  arrow.transform().set_local_position({0.5f, -1.0f, 0});
   arrow.transform().local_rotation = eng::Quat::from_euler_z(-12);
   arrow.add<Sprite>("effects/arrow.svg", Vec2{0.9f, 0}).order = 100;
 

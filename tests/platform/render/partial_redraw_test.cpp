@@ -82,7 +82,7 @@ TEST(PartialRedraw, MovingSceneryUnderPanelsDrawsTheSamePixelsAsWholeFrames) {
 
   for (int frame = 0; frame < 40; ++frame) {
     float t = float(frame) / 60.0f;
-    bird.object().transform().local_position = {-6 + 24 * t, 0.5f + 0.4f * std::sin(9 * t), 0};
+    bird.object().transform().set_local_position({-6 + 24 * t, 0.5f + 0.4f * std::sin(9 * t), 0});
     if (frame >= 10 && frame < 13) hills->texture_offset = {0.3f + 0.05f * t, 0};
     for (size_t i = 0; i < limbs.size(); ++i)
       limbs[i]->transform().local_rotation = eng::Quat::from_euler_z(30 * std::sin(7 * t + float(i)));

@@ -19,7 +19,7 @@ std::vector<std::string> drawn(eng::World& w) {
 
 eng::Sprite& add(eng::World& w, const char* name, int layer, int order, float z, eng::GameObject* parent = nullptr) {
   eng::GameObject& o = w.create(name, parent);
-  o.transform().local_position = {0, 0, z};
+  o.transform().set_local_position({0, 0, z});
   eng::Sprite& s = o.add<eng::Sprite>("units/player/head.svg");
   s.layer = layer;
   s.order = order;

@@ -43,7 +43,7 @@ TEST(StillFrame, OnlyAVisibleChangeDrawsAgain) {
   EXPECT_FALSE(renderer->render_if_changed(world));
 
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"moved", [&] { box.transform().local_position = {0.5f, 0, 0}; }},
+      {"moved", [&] { box.transform().set_local_position({0.5f, 0, 0}); }},
       {"turned", [&] { box.transform().local_rotation = eng::Quat::from_euler_z(30); }},
       {"tinted", [&] { sprite.color = {255, 255, 255, 128}; }},
       {"mirrored", [&] { box.transform().local_scale = {-1, 1, 1}; }},

@@ -53,7 +53,7 @@ TEST(UiQuery, TapPointFallsBackToAWorldColliderThroughTheCamera) {
   eng::World w;
   w.create("cam").add<eng::Camera>().half_height = 5;
   eng::GameObject& column = w.create("DeployColumn");
-  column.transform().local_position = {-2.5f, 2.5f, 0};
+  column.transform().set_local_position({-2.5f, 2.5f, 0});
   eng::Collider::Box(column, {1, 1});
   w.create("NoCollider");
   expect_at(TapPoint(w, "DeployColumn"), {960 - 2.5f * 108, 540 - 2.5f * 108});

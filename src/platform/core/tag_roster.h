@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace eng {
+
+class GameObject;
+
+// The live objects of one tag, in the tag's order, and where each stands: a
+// search over a crowd reads two arrays instead of walking every object and its
+// parents. Read through `World::roster`, which brings it up to date first.
+//
+// An object at the top of the scene, or one at no offset on such an object (a
+// unit's body on its root), has its place written into the roster whenever that
+// top object moves. Any other shape is worked out again on every read. Who is on
+// the roster, and which shape each has, is made again after the tag's members
+// change, come or go, or are moved between parents.
+class TagRoster {
+ public:
+  const std::vector<ObjectHandle>& handles() const { return handles_; }
+  const std::vector<Vec3>& positions() const { return positions_; }
+  size_t size() const { return handles_.size(); }
+  // Changes each time the roster is made again: the same version, the same members.
+  uint32_t version() const { return stamp_; }
+
+  // Where an object stands, as the roster reads it.
+  static Vec3 place_of(const GameObject& o);
+
+ private:
+  friend class World;
+  friend class GameObject;
+  // A member's own offset is what its shape relies on: a move of it remakes the roster.
+  static constexpr uint32_t kShape = UINT32_MAX;
+
+  void invalidate() { stale_ = true; }
+  void refresh(const std::vector<GameObject*>& tagged);
+  void rebuild(const std::vector<GameObject*>& tagged);
+  bool watch(GameObject& o, uint32_t entry);
+  void on_moved(GameObject& o);
+  void on_reshaped(GameObject& o);
+
+  bool stale_ = true;
+  uint32_t stamp_ = 0;
+  std::vector<ObjectHandle> handles_;
+  std::vector<Vec3> positions_;
+  // Members whose place is worked out on each read, and their entries.
+  std::vector<GameObject*> worked_out_;
+  std::vector<uint32_t> worked_out_entry_;
+};
+
+}  // namespace eng
