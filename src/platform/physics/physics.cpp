@@ -1,4 +1,5 @@
 #include "platform/physics/physics.h"
+#include "platform/physics/box2d_broad_phase.h"
 #include "platform/physics/box2d_clock.h"
 #include "platform/physics/box2d_pairing.h"
 
@@ -400,6 +401,7 @@ bool Collider::overlaps_point(Vec2 p) const { return fixture_ && fixture_->TestP
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) {
   quiet_box2d_clock();
   quick_box2d_pairing();
+  quick_box2d_broad_phase();
 }
 PhysicsWorld::~PhysicsWorld() = default;
 
