@@ -13,15 +13,11 @@ namespace {
 
 uint64_t offered = 0;
 
-// Box2D's default filter rule, asked before the pair is kept.
-bool FilterMeets(const b2Fixture* a, const b2Fixture* b) {
-  const b2Filter& fa = a->GetFilterData();
-  const b2Filter& fb = b->GetFilterData();
-  if (fa.groupIndex == fb.groupIndex && fa.groupIndex != 0) return fa.groupIndex > 0;
-  return (fa.maskBits & fb.categoryBits) != 0 && (fa.categoryBits & fb.maskBits) != 0;
+// Box2D's default filter rule.
+bool FilterMeets(const b2Filter& a, const b2Filter& b) {
+  if (a.groupIndex == b.groupIndex && a.groupIndex != 0) return a.groupIndex > 0;
+  return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
 }
-
-const b2Fixture* FixtureOf(void* proxy_user_data) { return static_cast<b2FixtureProxy*>(proxy_user_data)->fixture; }
 
 using LibraryUpdate = void (*)(b2BroadPhase*, b2ContactManager*);
 
@@ -30,6 +26,53 @@ LibraryUpdate LibraryUpdatePairs() {
   static LibraryUpdate update = reinterpret_cast<LibraryUpdate>(
       dlsym(RTLD_NEXT, "_ZN12b2BroadPhase11UpdatePairsI16b2ContactManagerEEvPT_"));
   return update;
+}
+
+// What one update needs of each proxy, read once instead of once per pair.
+struct Leaf {
+  int32 id;
+  b2Filter filter;
+  const b2Body* body;
+};
+
+// Every proxy of the tree, in the order its queries visit them: a query's
+// leaves, taken from this list in list order, come in the library's order.
+struct Leaves {
+  std::vector<Leaf> list;
+  std::vector<int32> index_of;  // by proxy id
+  // Per filter met in this update, the leaves it may pair with, in list order.
+  struct Partners {
+    uint16 category, mask;
+    std::vector<int32> indices;
+  };
+  std::vector<Partners> partners;
+  size_t partners_used = 0;
+
+  bool QueryCallback(int32 id);  // filled by a query over the whole tree
+  const b2DynamicTree* tree = nullptr;
+
+  const std::vector<int32>& PartnersOf(const b2Filter& f) {
+    for (size_t i = 0; i < partners_used; ++i)
+      if (partners[i].category == f.categoryBits && partners[i].mask == f.maskBits) return partners[i].indices;
+    if (partners_used == partners.size()) partners.emplace_back();
+    Partners& p = partners[partners_used++];
+    p.category = f.categoryBits;
+    p.mask = f.maskBits;
+    p.indices.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+      const b2Filter& other = list[i].filter;
+      if ((f.maskBits & other.categoryBits) != 0 && (f.categoryBits & other.maskBits) != 0) p.indices.push_back(int32(i));
+    }
+    return p.indices;
+  }
+};
+
+bool Leaves::QueryCallback(int32 id) {
+  const b2Fixture* f = static_cast<b2FixtureProxy*>(tree->GetUserData(id))->fixture;
+  if (size_t(id) >= index_of.size()) index_of.resize(size_t(id) + 1, -1);
+  index_of[size_t(id)] = int32(list.size());
+  list.push_back({id, f->GetFilterData(), f->GetBody()});
+  return true;
 }
 
 }  // namespace
@@ -46,33 +89,62 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager) {
     }
   }
 
-  // As the library's QueryCallback, with the filter asked before the pair is kept.
+  thread_local std::vector<b2Pair> pairs;
+  thread_local Leaves leaves;
+  pairs.clear();
+  leaves.list.clear();
+  leaves.partners_used = 0;
+  leaves.tree = &m_tree;
+  if (m_moveCount > 0) {
+    b2AABB everything;
+    everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
+    everything.upperBound = {b2_maxFloat, b2_maxFloat};
+    m_tree.Query(&leaves, everything);
+  }
+
+  // As the library's QueryCallback, with the filter asked before the pair is kept
+  // (unless the world's filter is its own and the library's update is out of reach).
   struct Query {
-    b2BroadPhase& phase;
+    const b2DynamicTree& tree;
     std::vector<b2Pair>& pairs;
-    int32 query_id;
-    const b2Fixture* query_fixture;
-    bool filtered;  // by the default rule, which is the world's
-    bool QueryCallback(int32 proxy_id) {
-      if (proxy_id == query_id) return true;
+    const Leaves& leaves;
+    const Leaf& query;
+    bool filtered;
+    bool QueryCallback(int32 id) {
+      if (id == query.id) return true;
       // Both moving: the pair is found from the other side.
-      if (phase.m_tree.WasMoved(proxy_id) && proxy_id > query_id) return true;
+      if (tree.WasMoved(id) && id > query.id) return true;
       if (filtered) {
-        const b2Fixture* other = FixtureOf(phase.m_tree.GetUserData(proxy_id));
-        if (other->GetBody() == query_fixture->GetBody() || !FilterMeets(query_fixture, other)) return true;
+        const Leaf& other = leaves.list[size_t(leaves.index_of[size_t(id)])];
+        if (other.body == query.body || !FilterMeets(query.filter, other.filter)) return true;
       }
-      pairs.push_back({b2Min(proxy_id, query_id), b2Max(proxy_id, query_id)});
+      pairs.push_back({b2Min(id, query.id), b2Max(id, query.id)});
       return true;
     }
   };
 
-  thread_local std::vector<b2Pair> pairs;
-  pairs.clear();
   for (int32 i = 0; i < m_moveCount; ++i) {
     int32 id = m_moveBuffer[i];
     if (id == e_nullProxy) continue;
-    Query query{*this, pairs, id, FixtureOf(m_tree.GetUserData(id)), default_filter};
-    m_tree.Query(&query, m_tree.GetFatAABB(id));
+    const Leaf& query = leaves.list[size_t(leaves.index_of[size_t(id)])];
+    const b2AABB& box = m_tree.GetFatAABB(id);
+    // A shape that meets only a few others (a fighter meets the other side's
+    // shots) tests those few, in the tree's order, instead of walking the tree.
+    if (default_filter && query.filter.groupIndex == 0) {
+      const std::vector<int32>& partners = leaves.PartnersOf(query.filter);
+      if (partners.size() * 4 < leaves.list.size()) {
+        for (int32 k : partners) {
+          const Leaf& other = leaves.list[size_t(k)];
+          if (other.id == id || other.body == query.body) continue;
+          if (m_tree.WasMoved(other.id) && other.id > id) continue;
+          if (!b2TestOverlap(m_tree.GetFatAABB(other.id), box)) continue;
+          pairs.push_back({b2Min(other.id, id), b2Max(other.id, id)});
+        }
+        continue;
+      }
+    }
+    Query q{m_tree, pairs, leaves, query, default_filter};
+    m_tree.Query(&q, box);
   }
   offered += pairs.size();
   for (const b2Pair& pair : pairs) manager->AddPair(m_tree.GetUserData(pair.proxyIdA), m_tree.GetUserData(pair.proxyIdB));

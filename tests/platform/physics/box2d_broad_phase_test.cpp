@@ -25,8 +25,8 @@ struct EventLog : b2ContactListener {
   void EndContact(b2Contact* c) override { out->push_back("end " + Name(c)); }
 };
 
-// Two crowds of trigger bodies walking into each other, shots of both sides flying
-// through them, fixtures sharing a body, a group that always meets and one that
+// Two crowds of trigger bodies walking into each other and into traps, shots of
+// both sides flying through them, fixtures sharing a body, a group that always meets and one that
 // never does, a teleported body: what the world did, step by step (each step's
 // contact list in order, and every begin and end).
 std::vector<std::string> Battle(bool reference, uint64_t& offered) {
@@ -60,6 +60,14 @@ std::vector<std::string> Battle(bool reference, uint64_t& offered) {
     def.userData.pointer = next_name++;
     body->CreateFixture(&def);
   };
+  // Still traps in the crowds' way, several side by side: a fighter walking in
+  // finds more than one new pair at a time.
+  for (int i = 0; i < 12; ++i) {
+    b2BodyDef def;
+    def.position = {-0.6f + 0.1f * float(i), 0.3f * float(i % 4)};
+    b2Body* trap = world.CreateBody(&def);
+    box(trap, 0.05f, 0.3f, i % 2 ? 0x4 : 0x8, i % 2 ? 0x2 : 0x1);
+  }
   std::vector<b2Body*> fighters;
   for (int i = 0; i < 120; ++i) {
     bool left = i < 60;
@@ -70,9 +78,10 @@ std::vector<std::string> Battle(bool reference, uint64_t& offered) {
     fighters.push_back(b);
   }
   for (int step = 0; step < 240; ++step) {
-    if (step % 6 == 0) {
-      bool left = step % 12 == 0;
-      b2Body* shot = body_at({left ? -4.0f : 4.0f, 0.1f * float(step % 17)}, {left ? 14.0f : -14.0f, 0.5f});
+    // Slow shots, so that fighters often have several in reach at once.
+    if (step % 3 == 0 && step < 150) {
+      bool left = step % 6 == 0;
+      b2Body* shot = body_at({left ? -4.0f : 4.0f, 0.1f * float(step % 17)}, {left ? 4.0f : -4.0f, 0.3f});
       box(shot, 0.15f, 0.03f, left ? 0x4 : 0x8, left ? 0x2 : 0x1);
     }
     if (step % 40 == 5) fighters[size_t(step) % fighters.size()]->SetTransform({0, 3}, 0);
