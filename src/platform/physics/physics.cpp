@@ -196,22 +196,48 @@ struct PhysicsImpl : b2ContactListener {
     }
   }
 
+  // Whether the pair reports to the game: their layers meet and one is a trigger.
+  static bool reported_pair(const b2Fixture* mine, const b2Fixture* other) {
+    const b2Filter& fa = mine->GetFilterData();
+    const b2Filter& fb = other->GetFilterData();
+    return (fa.categoryBits & fb.maskBits) && (fb.categoryBits & fa.maskBits) && (mine->IsSensor() || other->IsSensor());
+  }
+
   // A fast body may jump over a thin trigger between two steps: cast a ray over
-  // its path and report what it crossed but does not touch now.
-  struct RayHits : b2RayCastCallback {
+  // its path and report what it crossed but does not touch now. The ray asks
+  // the layers before it tests a shape, as most of a crowd it flies over is of
+  // a layer it never meets.
+  struct PathHits {
+    const b2BroadPhase* phase;
+    b2Body* body;
     std::vector<b2Fixture*> hits;
-    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
-      hits.push_back(f);
-      return 1;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
+      auto* proxy = static_cast<b2FixtureProxy*>(phase->GetUserData(proxy_id));
+      b2Fixture* other = proxy->fixture;
+      if (other->GetBody() != body && met_by(other)) {
+        b2RayCastOutput out;
+        if (other->RayCast(&out, input, proxy->childIndex)) hits.push_back(other);
+      }
+      return input.maxFraction;  // every crossing, not only the first
+    }
+    bool met_by(const b2Fixture* other) const {
+      for (const b2Fixture* mine = body->GetFixtureList(); mine; mine = mine->GetNext())
+        if (reported_pair(mine, other)) return true;
+      return false;
     }
   };
 
-  static bool touching(b2Body* body, b2Fixture* mine, b2Fixture* other) {
-    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-      b2Contact* c = e->contact;
-      if (!c->IsTouching()) continue;
-      if ((c->GetFixtureA() == mine && c->GetFixtureB() == other) || (c->GetFixtureB() == mine && c->GetFixtureA() == other))
-        return true;
+  static bool same_pair(b2Contact* c, b2Fixture* mine, b2Fixture* other) {
+    return (c->GetFixtureA() == mine && c->GetFixtureB() == other) || (c->GetFixtureB() == mine && c->GetFixtureA() == other);
+  }
+
+  // A contact of two bodies is on both their lists: walking both in step, the
+  // shorter one (a fighter's few, not an arrow's many) ends the search.
+  static bool touching(b2Fixture* mine, b2Fixture* other) {
+    for (b2ContactEdge *a = mine->GetBody()->GetContactList(), *b = other->GetBody()->GetContactList(); a && b;
+         a = a->next, b = b->next) {
+      if (a->contact->IsTouching() && same_pair(a->contact, mine, other)) return true;
+      if (b->contact->IsTouching() && same_pair(b->contact, mine, other)) return true;
     }
     return false;
   }
@@ -220,15 +246,15 @@ struct PhysicsImpl : b2ContactListener {
     b2Vec2 from = to_b2(rb.previous_position_.xy());
     b2Vec2 to = rb.body_->GetPosition();
     if (b2DistanceSquared(from, to) < 1e-8f) return;
-    RayHits ray;
-    b2.RayCast(&ray, from, to);
-    for (b2Fixture* other : ray.hits) {
-      if (other->GetBody() == rb.body_) continue;
+    PathHits path{&b2.GetContactManager().m_broadPhase, rb.body_, {}};
+    b2RayCastInput ray;
+    ray.p1 = from;
+    ray.p2 = to;
+    ray.maxFraction = 1;
+    path.phase->RayCast(&path, ray);
+    for (b2Fixture* other : path.hits) {
       for (b2Fixture* mine = rb.body_->GetFixtureList(); mine; mine = mine->GetNext()) {
-        const b2Filter& fa = mine->GetFilterData();
-        const b2Filter& fb = other->GetFilterData();
-        if (!(fa.categoryBits & fb.maskBits) || !(fb.categoryBits & fa.maskBits) || !reports(mine, other)) continue;
-        if (touching(rb.body_, mine, other)) continue;
+        if (!reported_pair(mine, other) || touching(mine, other)) continue;
         // Overlapping now: Box2D itself reports it on the next step.
         if (b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, rb.body_->GetTransform(), other->GetBody()->GetTransform()))
           continue;

@@ -81,6 +81,33 @@ TEST(Physics, FastBodyDoesNotCrossAThinTrigger) {
   EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "enter thin"), 1);
 }
 
+// Thin triggers between two steps of a fast arrow, of layers it meets and of
+// layers it does not: only the first kind hear it, once each.
+TEST(Physics, FastBodyCrossesOnlyTheLayersItMeets) {
+  World w;
+  GameObject& arrow = w.create("arrow");
+  auto& rb = arrow.add<RigidBody>(BodyType::Dynamic);
+  rb.set_gravity_scale(0);
+  rb.sweep = true;
+  rb.set_velocity({40, 0});
+  auto& tip = Collider::Box(arrow, {0.1f, 0.1f}, {}, true);
+  tip.category = 0x0008;
+  tip.mask = 0x0002;
+  std::vector<ContactLog*> met, passed;
+  for (int i = 0; i < 8; ++i) {
+    // 40/60 = 0.667 per step: every post sits between two step ends.
+    GameObject& p = post(w, "post" + std::to_string(i), {1.0f + 0.667f * float(i / 2), 0, 0}, 0.1f);
+    auto* shape = p.get<Collider>();
+    bool meets = i % 2 == 0;
+    shape->category = meets ? 0x0002 : 0x0004;
+    (meets ? met : passed).push_back(&p.add<ContactLog>());
+  }
+  w.flush_awake();
+  for (int i = 0; i < 12; ++i) w.frame();
+  for (ContactLog* log : met) EXPECT_EQ(log->events, (std::vector<std::string>{"enter arrow", "exit arrow"}));
+  for (ContactLog* log : passed) EXPECT_TRUE(log->events.empty());
+}
+
 TEST(Physics, ArrowRemovedAtItsFirstHitHitsOnce) {
   World w;
   GameObject& arrow = w.create("arrow");
