@@ -57,6 +57,10 @@ struct PhysicsImpl : b2ContactListener {
   std::unordered_set<HeardPair, HeardPairHash> heard;
   uint64_t steps = 0;
   bool delivering = false;
+  // Box2D's continuous pass looks at every contact each step for two solid shapes
+  // that may pass through each other; with fewer than two solid shapes (a battle's
+  // shapes are all triggers) there are none, and it is left out.
+  int solid_shapes = 0;
 
   explicit PhysicsImpl(World& w) : world(w) { b2.SetContactListener(this); }
   ~PhysicsImpl() override { b2.SetContactListener(nullptr); }
@@ -138,6 +142,7 @@ struct PhysicsImpl : b2ContactListener {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = body->CreateFixture(&def);
     c.attached_ = rb;
+    if (!c.is_trigger) ++solid_shapes;
   }
 
   void prepare() {
@@ -327,6 +332,7 @@ void RigidBody::on_detach() {
   if (!body_) return;
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
     Collider* c = collider_of(f);
+    if (!c->is_trigger) --p.solid_shapes;
     c->fixture_ = nullptr;
     c->attached_ = nullptr;
   }
@@ -397,7 +403,8 @@ Collider::~Collider() = default;
 
 void Collider::on_attach() { world().physics().impl_->colliders.push_back(this); }
 
-static void drop_fixture(PhysicsImpl& p, b2Fixture*& fixture, b2Body*& own_body, RigidBody* attached) {
+static void drop_fixture(PhysicsImpl& p, b2Fixture*& fixture, b2Body*& own_body, RigidBody* attached, bool solid) {
+  if (solid && fixture) --p.solid_shapes;
   if (own_body) {
     p.b2.DestroyBody(own_body);
   } else if (fixture && attached && attached->has_body()) {
@@ -410,13 +417,13 @@ static void drop_fixture(PhysicsImpl& p, b2Fixture*& fixture, b2Body*& own_body,
 void Collider::on_detach() {
   PhysicsImpl& p = *world().physics().impl_;
   std::erase(p.colliders, this);
-  drop_fixture(p, fixture_, own_body_, attached_);
+  drop_fixture(p, fixture_, own_body_, attached_, !is_trigger);
   attached_ = nullptr;
 }
 
 void Collider::on_active_changed(bool active) {
   if (active) return;  // made again before the next step
-  drop_fixture(*world().physics().impl_, fixture_, own_body_, attached_);
+  drop_fixture(*world().physics().impl_, fixture_, own_body_, attached_, !is_trigger);
   attached_ = nullptr;
 }
 
@@ -438,6 +445,7 @@ void PhysicsWorld::step(float dt) {
   p.deliver();  // anything ended since the last step goes first
   p.prepare();
   p.sync_in(true);
+  p.b2.SetContinuousPhysics(p.solid_shapes >= 2);
   p.b2.Step(dt, 8, 3);
   ++p.steps;
   for (RigidBody* rb : p.bodies)

@@ -108,6 +108,26 @@ TEST(Physics, FastBodyCrossesOnlyTheLayersItMeets) {
   for (ContactLog* log : passed) EXPECT_TRUE(log->events.empty());
 }
 
+// Solid shapes keep Box2D's continuous pass: a fast ball does not tunnel through
+// a thin wall, whether the world also holds triggers or not.
+TEST(Physics, FastSolidBallStopsAtAThinWall) {
+  for (bool with_trigger : {false, true}) {
+    World w;
+    if (with_trigger) post(w, "trigger", {-3, 0, 0}, 1);
+    GameObject& ball = w.create("ball");
+    auto& rb = ball.add<RigidBody>(BodyType::Dynamic);
+    rb.set_gravity_scale(0);
+    rb.set_velocity({120, 0});
+    Collider::Circle(ball, 0.1f);
+    GameObject& wall = w.create("wall");
+    wall.transform().set_local_position({3, 0, 0});
+    Collider::Box(wall, {0.05f, 4});
+    w.flush_awake();
+    for (int i = 0; i < 30; ++i) w.frame();
+    EXPECT_LT(ball.transform().position().x, 3.0f) << "with a trigger: " << with_trigger;
+  }
+}
+
 TEST(Physics, ArrowRemovedAtItsFirstHitHitsOnce) {
   World w;
   GameObject& arrow = w.create("arrow");
