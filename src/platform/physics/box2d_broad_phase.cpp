@@ -33,6 +33,14 @@ struct Leaf {
   int32 id;
   b2Filter filter;
   const b2Body* body;
+  b2AABB box;  // the tree's fat box, which no query of the update moves
+};
+
+// A leaf a shape may pair with, kept side by side with the others for a quick scan.
+struct Partner {
+  b2AABB box;
+  int32 id;
+  const b2Body* body;
 };
 
 // Every proxy of the tree, in the order its queries visit them: a query's
@@ -43,7 +51,7 @@ struct Leaves {
   // Per filter met in this update, the leaves it may pair with, in list order.
   struct Partners {
     uint16 category, mask;
-    std::vector<int32> indices;
+    std::vector<Partner> leaves;
   };
   std::vector<Partners> partners;
   size_t partners_used = 0;
@@ -51,19 +59,20 @@ struct Leaves {
   bool QueryCallback(int32 id);  // filled by a query over the whole tree
   const b2DynamicTree* tree = nullptr;
 
-  const std::vector<int32>& PartnersOf(const b2Filter& f) {
+  const Leaf& of(int32 id) const { return list[size_t(index_of[size_t(id)])]; }
+
+  const std::vector<Partner>& PartnersOf(const b2Filter& f) {
     for (size_t i = 0; i < partners_used; ++i)
-      if (partners[i].category == f.categoryBits && partners[i].mask == f.maskBits) return partners[i].indices;
+      if (partners[i].category == f.categoryBits && partners[i].mask == f.maskBits) return partners[i].leaves;
     if (partners_used == partners.size()) partners.emplace_back();
     Partners& p = partners[partners_used++];
     p.category = f.categoryBits;
     p.mask = f.maskBits;
-    p.indices.clear();
-    for (size_t i = 0; i < list.size(); ++i) {
-      const b2Filter& other = list[i].filter;
-      if ((f.maskBits & other.categoryBits) != 0 && (f.categoryBits & other.maskBits) != 0) p.indices.push_back(int32(i));
-    }
-    return p.indices;
+    p.leaves.clear();
+    for (const Leaf& leaf : list)
+      if ((f.maskBits & leaf.filter.categoryBits) != 0 && (f.categoryBits & leaf.filter.maskBits) != 0)
+        p.leaves.push_back({leaf.box, leaf.id, leaf.body});
+    return p.leaves;
   }
 };
 
@@ -71,7 +80,7 @@ bool Leaves::QueryCallback(int32 id) {
   const b2Fixture* f = static_cast<b2FixtureProxy*>(tree->GetUserData(id))->fixture;
   if (size_t(id) >= index_of.size()) index_of.resize(size_t(id) + 1, -1);
   index_of[size_t(id)] = int32(list.size());
-  list.push_back({id, f->GetFilterData(), f->GetBody()});
+  list.push_back({id, f->GetFilterData(), f->GetBody(), tree->GetFatAABB(id)});
   return true;
 }
 
@@ -115,7 +124,7 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager) {
       // Both moving: the pair is found from the other side.
       if (tree.WasMoved(id) && id > query.id) return true;
       if (filtered) {
-        const Leaf& other = leaves.list[size_t(leaves.index_of[size_t(id)])];
+        const Leaf& other = leaves.of(id);
         if (other.body == query.body || !FilterMeets(query.filter, other.filter)) return true;
       }
       pairs.push_back({b2Min(id, query.id), b2Max(id, query.id)});
@@ -126,25 +135,21 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager) {
   for (int32 i = 0; i < m_moveCount; ++i) {
     int32 id = m_moveBuffer[i];
     if (id == e_nullProxy) continue;
-    const Leaf& query = leaves.list[size_t(leaves.index_of[size_t(id)])];
-    const b2AABB& box = m_tree.GetFatAABB(id);
-    // A shape that meets only a few others (a fighter meets the other side's
-    // shots) tests those few, in the tree's order, instead of walking the tree.
+    const Leaf& query = leaves.of(id);
+    // The shapes this one may meet, scanned in the tree's order, instead of
+    // the tree's walk over every shape near it (most of a crowd is of one side).
+    // A shape in a group has the group's own rule: it walks the tree.
     if (default_filter && query.filter.groupIndex == 0) {
-      const std::vector<int32>& partners = leaves.PartnersOf(query.filter);
-      if (partners.size() * 4 < leaves.list.size()) {
-        for (int32 k : partners) {
-          const Leaf& other = leaves.list[size_t(k)];
-          if (other.id == id || other.body == query.body) continue;
-          if (m_tree.WasMoved(other.id) && other.id > id) continue;
-          if (!b2TestOverlap(m_tree.GetFatAABB(other.id), box)) continue;
-          pairs.push_back({b2Min(other.id, id), b2Max(other.id, id)});
-        }
-        continue;
+      for (const Partner& other : leaves.PartnersOf(query.filter)) {
+        if (!b2TestOverlap(other.box, query.box)) continue;
+        if (other.id == id || other.body == query.body) continue;
+        if (m_tree.WasMoved(other.id) && other.id > id) continue;
+        pairs.push_back({b2Min(other.id, id), b2Max(other.id, id)});
       }
+      continue;
     }
     Query q{m_tree, pairs, leaves, query, default_filter};
-    m_tree.Query(&q, box);
+    m_tree.Query(&q, query.box);
   }
   offered += pairs.size();
   for (const b2Pair& pair : pairs) manager->AddPair(m_tree.GetUserData(pair.proxyIdA), m_tree.GetUserData(pair.proxyIdB));
