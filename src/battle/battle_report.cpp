@@ -119,8 +119,12 @@ double ReportedFighter::Age() const { return world().time().time - born_; }
 
 void ReportedFighter::Update() {
   if (!counted_ || lost_) return;
-  const auto* animator = object().get<eng::Animator>();
-  if (!animator || !animator->GetBool("dead")) return;
+  if (!animator_) {
+    animator_ = object().get<eng::Animator>();
+    if (!animator_) return;
+    dead_ = animator_->flag_index("dead");
+  }
+  if (!animator_->flag(dead_)) return;
   lost_ = true;
   if (auto* report = BattleReport::Of(world())) report->CountLost(player, kind, Age());
 }

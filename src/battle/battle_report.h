@@ -4,6 +4,10 @@
 
 #include "platform/core/component.h"
 
+namespace eng {
+class Animator;
+}
+
 namespace sl {
 
 // What a battle came to, as plain numbers: what the end panels show and the
@@ -74,6 +78,10 @@ class ReportedFighter : public eng::Behaviour {
  private:
   double born_ = 0;
   bool counted_ = false, lost_ = false;
+  // The fighter's animator and where it keeps "dead", found once: components stay
+  // with their object for its life.
+  eng::Animator* animator_ = nullptr;
+  size_t dead_ = 0;
 };
 
 }  // namespace sl

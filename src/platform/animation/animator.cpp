@@ -37,7 +37,10 @@ void Animator::compile() {
   state_names_.clear();
   for (const State& s : states_) state_names_.push_back(find_state(s.name));
   compiled_transitions_.clear();
+  any_exit_time_ = false;
+  settled_ = false;
   for (const AnimTransition& t : transitions_) {
+    any_exit_time_ = any_exit_time_ || t.exit_time;
     CompiledTransition c;
     c.from = t.from.empty() ? kAnyState : find_state(t.from);
     if (c.from < 0 && !t.from.empty()) c.from = kNoState;
@@ -51,11 +54,16 @@ void Animator::compile() {
 void Animator::SetBool(std::string_view name, bool value) {
   for (auto& [key, v] : params_)
     if (key == name) {
+      if (v != value) ++flag_changes_;
       v = value;
       return;
     }
   params_.emplace_back(std::string(name), value);
+  // A flag not yet set read false.
+  if (value) ++flag_changes_;
 }
+
+size_t Animator::flag_index(std::string_view name) { return param_index(name); }
 
 bool Animator::GetBool(std::string_view name) const {
   for (const auto& [key, v] : params_)
@@ -205,7 +213,8 @@ void Animator::advance(float dt) {
   int here = state_names_[size_t(current_)];
   const AnimTransition* best = nullptr;
   int best_to = -1;
-  for (size_t i = 0; i < transitions_.size(); ++i) {
+  bool settled = settled_ && !any_exit_time_ && settled_changes_ == flag_changes_ && settled_entry_ == entries_;
+  for (size_t i = 0; !settled && i < transitions_.size(); ++i) {
     const AnimTransition& t = transitions_[i];
     const CompiledTransition& c = compiled_transitions_[i];
     bool from_here = c.from == kAnyState || c.from == here;
@@ -216,7 +225,13 @@ void Animator::advance(float dt) {
       best_to = c.to;
     }
   }
-  if (best && best_to >= 0) enter(best_to);
+  if (best && best_to >= 0) {
+    enter(best_to);
+  } else {
+    settled_ = true;
+    settled_changes_ = flag_changes_;
+    settled_entry_ = entries_;
+  }
 
   const State& state = states_[size_t(current_)];
   const Clip& clip = state.clip;

@@ -89,6 +89,10 @@ class Animator : public Component {
 
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
+  // Where a flag is kept, for a caller that reads it every frame: valid for the
+  // animator's life. A flag not set yet is made, false.
+  size_t flag_index(std::string_view name);
+  bool flag(size_t index) const { return params_[index].second; }
   // Enters a state at once, from its start.
   void Play(std::string_view state);
 
@@ -130,6 +134,13 @@ class Animator : public Component {
   std::vector<CompiledTransition> compiled_transitions_;
   std::vector<int> state_names_;  // per state, the first state of its name
   bool compiled_ = false;         // redone on the first frame after a state or transition is added
+  bool any_exit_time_ = false;    // some transition waits for a clip's end, which time alone brings
+  // Transitions hold or not by the flags and the state alone: once none held, none
+  // can until a flag changes value or the state is entered again.
+  uint64_t flag_changes_ = 0;
+  uint64_t settled_changes_ = 0;
+  uint64_t settled_entry_ = 0;
+  bool settled_ = false;
   int current_ = -1;
   int default_ = 0;
   float time_ = 0;

@@ -130,6 +130,36 @@ TEST(Animator, TransitionsFollowStatesAndParametersAddedLater) {
   EXPECT_EQ(r.anim.current_state(), "rest");
 }
 
+// An animator left alone keeps its state until a flag really changes or a clip
+// that a transition waits on ends; a flag flipped and flipped back between frames
+// changes nothing, and a flag read by its place follows the name.
+TEST(Animator, WaitsForAFlagChangeOrAClipEnd) {
+  Rig r;
+  r.anim.add_state("bow", Clip{"bow", 0.5f, false, {}, {}});
+  r.anim.add_transition({"idle", "bow", {{"greet", true}}, 0, false});
+  r.anim.add_transition({"bow", "idle", {}, 0, true});
+  size_t dead = r.anim.flag_index("dead");
+  for (int i = 0; i < 5; ++i) r.w.frame();
+  r.anim.SetBool("attack", true);
+  r.anim.SetBool("attack", false);
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "idle");
+  r.anim.SetBool("greet", true);
+  r.w.frame();
+  r.anim.SetBool("greet", false);
+  EXPECT_EQ(r.anim.current_state(), "bow");
+  for (int i = 0; i < 29; ++i) r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "bow");
+  r.w.frame();
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "idle");
+  EXPECT_FALSE(r.anim.flag(dead));
+  r.anim.SetBool("dead", true);
+  EXPECT_TRUE(r.anim.flag(dead));
+  r.w.frame();
+  EXPECT_EQ(r.anim.current_state(), "death");
+}
+
 // A pose holds its angle on every frame, also when something else turned the part
 // between frames, with the exact rotation the angle gives.
 TEST(Animator, HeldAngleIsWrittenEveryFrame) {
