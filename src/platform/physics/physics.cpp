@@ -218,12 +218,35 @@ struct PhysicsImpl : b2ContactListener {
     std::vector<b2Fixture*> hits;
     float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
       auto* proxy = static_cast<b2FixtureProxy*>(phase->GetUserData(proxy_id));
+      // The tree's boxes are padded: most shapes a short path meets there lie
+      // off it, which the shape's own tight box tells before the shape is read.
+      if (!crosses(input.p1, input.p2, proxy->aabb)) return input.maxFraction;
       b2Fixture* other = proxy->fixture;
       if (other->GetBody() != body && met_by(other)) {
         b2RayCastOutput out;
         if (other->RayCast(&out, input, proxy->childIndex)) hits.push_back(other);
       }
       return input.maxFraction;  // every crossing, not only the first
+    }
+    // Whether the segment may meet the box, with a margin far above rounding: a
+    // shape lies inside its box, so a "no" means its own ray test misses too.
+    static bool crosses(b2Vec2 from, b2Vec2 to, const b2AABB& box) {
+      constexpr float kMargin = 1e-3f;
+      float enter = 0, leave = 1;
+      const float start[2] = {from.x, from.y}, run[2] = {to.x - from.x, to.y - from.y};
+      const float low[2] = {box.lowerBound.x - kMargin, box.lowerBound.y - kMargin};
+      const float high[2] = {box.upperBound.x + kMargin, box.upperBound.y + kMargin};
+      for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(run[axis]) < 1e-9f) {
+          if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+          continue;
+        }
+        float a = (low[axis] - start[axis]) / run[axis], b = (high[axis] - start[axis]) / run[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+      }
+      return true;
     }
     bool met_by(const b2Fixture* other) const {
       for (const b2Fixture* mine = body->GetFixtureList(); mine; mine = mine->GetNext())
