@@ -16,31 +16,7 @@ float Dist3(eng::Vec3 a, eng::Vec3 b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// The score's range over every searcher position within `reach`: the distance and
-// the height gap each change by at most `reach`, and the score grows with both.
-// The slack covers the rounding of the distances and scores themselves.
-float Slack(float d, float reach) { return 1e-5f * (1.0f + d + reach); }
-inline float ScoreLow(LaneWeight w, float d, float dy, float reach) {
-  float s = Slack(d, reach);
-  float ld = std::max(d - reach - s, 0.0f), lh = std::max(std::fabs(dy) - reach - s, 0.0f);
-  return SearchScore(w, ld, lh) * (1.0f - 1e-5f);
-}
-inline float ScoreHigh(LaneWeight w, float d, float dy, float reach) {
-  float s = Slack(d, reach);
-  return SearchScore(w, d + reach + s, std::fabs(dy) + reach + s) * (1.0f + 1e-5f) + 1e-30f;
-}
-
 }  // namespace
-
-float SearchScore(LaneWeight weight, float d, float dy) {
-  float lane = std::fabs(dy) + 0.1f;
-  switch (weight) {
-    case LaneWeight::Squared: return 2.0f * d * lane * lane;
-    case LaneWeight::Linear: return lane * d;
-    case LaneWeight::Plain: break;
-  }
-  return d;
-}
 
 void ClosestEnemy::Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found) {
   const eng::TagRoster& roster = world.roster(tag_);
@@ -49,36 +25,33 @@ void ClosestEnemy::Collect(const eng::World& world, std::vector<eng::ObjectHandl
   ground_reach_ = -1;
   last_winner_ = -2;
   found.assign(roster.handles().begin(), roster.handles().end());
-  at_.assign(roster.positions().begin(), roster.positions().end());
+  xs_.assign(roster.xs().begin(), roster.xs().end());
+  ys_.assign(roster.ys().begin(), roster.ys().end());
+  zs_.assign(roster.zs().begin(), roster.zs().end());
 }
 
-int ClosestEnemy::Winner(eng::Vec3 from) const {
-  float best = std::numeric_limits<float>::infinity();
-  int winner = -1;
-  for (size_t i = 0; i < at_.size(); ++i) {
-    float score = SearchScore(weight_, Dist3(from, at_[i]), from.y - at_[i].y);
-    if (score < best) {
-      best = score;
-      winner = int(i);
-    }
-  }
-  return winner;
+int ClosestEnemy::Winner(eng::Vec3 from) {
+  size_t n = size();
+  planar_.resize(n);
+  distance_.resize(n);
+  score_.resize(n);
+  ScoreEveryBody(weight_, Bodies(from), planar_.data(), distance_.data(), score_.data());
+  return FirstLowest(score_.data(), n);
 }
 
 void ClosestEnemy::KeepContenders(eng::Vec3 from, int winner, float reach, bool from_all) {
   reach += std::fabs(from.z);
-  eng::Vec3 w = at_[size_t(winner)];
+  eng::Vec3 w = position(winner);
   float high = ScoreHigh(weight_, Dist3(from, w), from.y - w.y, reach);
   auto contends = [&](int i, float d) {
-    return i == winner || !(high < ScoreLow(weight_, d, from.y - at_[size_t(i)].y, reach));
+    return i == winner || !(high < ScoreLow(weight_, d, from.y - position(i).y, reach));
   };
   kept_.clear();
   if (from_all) {
-    for (size_t i = 0; i < at_.size(); ++i)
-      if (contends(int(i), distance_[i])) kept_.push_back(int(i));
+    NoteContenders(weight_, Bodies(from), distance_.data(), reach, high, winner, kept_);
   } else {
     for (int i : shortlist_)
-      if (contends(i, Dist3(from, at_[size_t(i)]))) kept_.push_back(i);
+      if (contends(i, Dist3(from, position(i)))) kept_.push_back(i);
   }
   shortlist_.swap(kept_);
   ground_ = from;
@@ -88,9 +61,8 @@ void ClosestEnemy::KeepContenders(eng::Vec3 from, int winner, float reach, bool 
 bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
   shortlist_.clear();
   ground_reach_ = -1;
-  if (winner < 0 || size_t(winner) >= at_.size()) return false;
-  distance_.resize(at_.size());
-  for (size_t i = 0; i < at_.size(); ++i) distance_[i] = Dist3(from, at_[i]);
+  if (winner < 0 || size_t(winner) >= size()) return false;
+  Winner(from);  // for the distances
   KeepContenders(from, winner, reach, true);
   return shortlist_.size() == 1;
 }
@@ -98,25 +70,10 @@ bool ClosestEnemy::Narrow(eng::Vec3 from, int winner, float reach) {
 int ClosestEnemy::CollectScoring(const eng::World& world, std::vector<eng::ObjectHandle>& found, eng::Vec3 from,
                                  float near_sq) {
   Collect(world, found);
-  size_t n = at_.size();
-  distance_.resize(n);
   near_.clear();
   shortlist_.clear();
-  float best = std::numeric_limits<float>::infinity();
-  int winner = -1;
-  for (size_t i = 0; i < n; ++i) {
-    eng::Vec3 e = at_[i];
-    float dx = from.x - e.x, dy = from.y - e.y, dz = from.z - e.z;
-    float planar = dx * dx + dy * dy;
-    float d = std::sqrt(planar + dz * dz);  // as Dist3 adds them
-    distance_[i] = d;
-    float score = SearchScore(weight_, d, dy);
-    if (score < best) {
-      best = score;
-      winner = int(i);
-    }
-    if (!(planar >= near_sq)) near_.push_back(int(i));
-  }
+  int winner = Winner(from);
+  NoteNear(planar_.data(), size(), near_sq, near_);
   last_from_ = from;
   last_winner_ = winner;
   return winner;
@@ -143,7 +100,7 @@ int ClosestEnemy::ShortlistWinner(eng::Vec3 from) const {
   float best = std::numeric_limits<float>::infinity();
   int winner = -1;
   for (int i : shortlist_) {
-    float score = SearchScore(weight_, Dist3(from, at_[size_t(i)]), from.y - at_[size_t(i)].y);
+    float score = SearchScore(weight_, Dist3(from, position(i)), from.y - position(i).y);
     if (score < best) {
       best = score;
       winner = i;
@@ -174,7 +131,7 @@ int ClosestEnemy::ShortlistWinner(eng::Vec3 from, float& holds_for) {
   int winner = -1;
   size_t w = 0;
   for (int i : shortlist_) {
-    eng::Vec3 e = at_[size_t(i)];
+    eng::Vec3 e = position(i);
     float d = Dist3(from, e), dy = from.y - e.y;
     float score = SearchScore(weight_, d, dy);
     if (score < best) {
@@ -244,7 +201,7 @@ bool ClosestEnemy::WinsAlong(eng::Vec3 from, eng::Vec3 to, float length, int win
   }
   // How far the stepped points may stray from the exact segment by rounding.
   float stray = 1e-5f * (1.0f + std::fabs(from.x) + std::fabs(from.y) + length);
-  eng::Vec3 w = at_[size_t(winner)];
+  eng::Vec3 w = position(winner);
   for (int pieces : {1, 4, 16}) {
     bool all = true;
     for (int p = 0; p < pieces && all; ++p) {
@@ -254,7 +211,7 @@ bool ClosestEnemy::WinsAlong(eng::Vec3 from, eng::Vec3 to, float length, int win
       float high = ScoreHigh(weight_, rw.d_high, rw.h_high, stray);
       for (int i : shortlist_) {
         if (i == winner) continue;
-        SpanRange ri = RangeOver(a, b, at_[size_t(i)]);
+        SpanRange ri = RangeOver(a, b, position(i));
         if (!(high < ScoreLow(weight_, ri.d_low, ri.h_low, stray))) {
           all = false;
           break;
@@ -272,7 +229,7 @@ bool ClosestEnemy::ShortlistHolds(eng::Vec3 from) const {
 
 eng::GameObject* ClosestEnemy::FindThisFrame(const eng::World& world, eng::Vec3 from,
                                              std::vector<eng::ObjectHandle>& found) {
-  if (frame_ == world.time().frame && found.size() == at_.size() && world.roster(tag_).version() == version_) {
+  if (frame_ == world.time().frame && found.size() == size() && world.roster(tag_).version() == version_) {
     int i;
     if (last_winner_ != -2 && from.x == last_from_.x && from.y == last_from_.y && from.z == last_from_.z)
       i = last_winner_;

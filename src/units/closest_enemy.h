@@ -5,6 +5,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "units/search_pass.h"
 
 namespace eng {
 class World;
@@ -12,16 +13,6 @@ class GameObject;
 }  // namespace eng
 
 namespace sl {
-
-// How a searcher weighs a body: the lane weights make a fighter prefer enemies at
-// its own height.
-enum class LaneWeight {
-  Squared,  // 2 · d · (|dy| + 0.1)²
-  Linear,   // (|dy| + 0.1) · d
-  Plain,    // d
-};
-
-float SearchScore(LaneWeight weight, float d, float dy);
 
 // The closest-enemy search every fighter, archer and radar uses: the live objects
 // of one tag, collected afresh from the world's tag index, and the lowest score
@@ -34,7 +25,7 @@ class ClosestEnemy {
   // Refills `found` with the tagged objects in collection order and notes where they stand.
   void Collect(const eng::World& world, std::vector<eng::ObjectHandle>& found);
   // Index of the winner among the collected, seen from `from`; -1 when there are none.
-  int Winner(eng::Vec3 from) const;
+  int Winner(eng::Vec3 from);
   // Keeps the collected objects that could still beat `winner` from some point
   // within `reach` of `from`; `ShortlistWinner` then finds the same winner as a
   // full search from any such point. False when more than the winner stays.
@@ -68,8 +59,8 @@ class ClosestEnemy {
   // stands and only the winner is sought again. Collects afresh otherwise.
   eng::GameObject* FindThisFrame(const eng::World& world, eng::Vec3 from, std::vector<eng::ObjectHandle>& found);
 
-  eng::Vec3 position(int index) const { return at_[size_t(index)]; }
-  size_t size() const { return at_.size(); }
+  eng::Vec3 position(int index) const { return {xs_[size_t(index)], ys_[size_t(index)], zs_[size_t(index)]}; }
+  size_t size() const { return xs_.size(); }
   std::string_view tag() const { return tag_; }
 
  private:
@@ -80,8 +71,10 @@ class ClosestEnemy {
 
   std::string_view tag_;
   LaneWeight weight_;
-  std::vector<eng::Vec3> at_;
-  std::vector<float> distance_;  // from the last collecting search's point
+  std::vector<float> xs_, ys_, zs_;  // where the collected stand
+  SearchPassIn Bodies(eng::Vec3 from) const { return {xs_.data(), ys_.data(), zs_.data(), xs_.size(), from}; }
+  // From the last point scored against every body.
+  std::vector<float> planar_, distance_, score_;
   std::vector<int> shortlist_;
   std::vector<int> near_;
   std::vector<int> kept_;

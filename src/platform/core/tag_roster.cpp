@@ -27,14 +27,19 @@ void TagRoster::rebuild(const std::vector<GameObject*>& tagged) {
   stale_ = false;
   ++stamp_;
   handles_.clear();
-  positions_.clear();
+  xs_.clear();
+  ys_.clear();
+  zs_.clear();
   worked_out_.clear();
   worked_out_entry_.clear();
   for (GameObject* o : tagged) {
     if (!o->alive()) continue;
     auto entry = uint32_t(handles_.size());
     handles_.push_back(o->handle());
-    positions_.push_back(place_of(*o));
+    Vec3 p = place_of(*o);
+    xs_.push_back(p.x);
+    ys_.push_back(p.y);
+    zs_.push_back(p.z);
     GameObject* up = o->parent();
     bool written;
     if (!up) {
@@ -61,7 +66,7 @@ void TagRoster::refresh(const std::vector<GameObject*>& tagged) {
     rebuild(tagged);
     return;
   }
-  for (size_t i = 0; i < worked_out_.size(); ++i) positions_[worked_out_entry_[i]] = place_of(*worked_out_[i]);
+  for (size_t i = 0; i < worked_out_.size(); ++i) place(worked_out_entry_[i], place_of(*worked_out_[i]));
 }
 
 void TagRoster::on_moved(GameObject& o) {
@@ -72,7 +77,7 @@ void TagRoster::on_moved(GameObject& o) {
   if (o.watch_entry_ == kShape)
     stale_ = true;
   else
-    positions_[o.watch_entry_] = o.transform().local_position();
+    place(o.watch_entry_, o.transform().local_position());
 }
 
 void TagRoster::on_reshaped(GameObject& o) {

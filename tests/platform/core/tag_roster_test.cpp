@@ -25,11 +25,11 @@ void ExpectCurrent(const World& w, std::string_view tag, const char* step) {
   });
   const TagRoster& r = w.roster(tag);
   ASSERT_EQ(r.handles(), handles) << tag << " after " << step;
-  ASSERT_EQ(r.positions().size(), places.size());
+  ASSERT_EQ(r.xs().size(), places.size());
   for (size_t i = 0; i < places.size(); ++i) {
-    EXPECT_EQ(r.positions()[i].x, places[i].x) << tag << " #" << i << " after " << step;
-    EXPECT_EQ(r.positions()[i].y, places[i].y) << tag << " #" << i << " after " << step;
-    EXPECT_EQ(r.positions()[i].z, places[i].z) << tag << " #" << i << " after " << step;
+    EXPECT_EQ(r.position(i).x, places[i].x) << tag << " #" << i << " after " << step;
+    EXPECT_EQ(r.position(i).y, places[i].y) << tag << " #" << i << " after " << step;
+    EXPECT_EQ(r.position(i).z, places[i].z) << tag << " #" << i << " after " << step;
   }
 }
 
@@ -110,7 +110,7 @@ TEST(TagRoster, VersionChangesOnlyWithItsMembers) {
   uint32_t v = w.roster("t").version();
   u.transform().set_local_x(4);
   EXPECT_EQ(w.roster("t").version(), v) << "a move keeps the members";
-  EXPECT_EQ(w.roster("t").positions()[0].x, 4);
+  EXPECT_EQ(w.roster("t").position(0).x, 4);
   w.create("other").set_tag("t");
   EXPECT_NE(w.roster("t").version(), v) << "a new member";
   EXPECT_EQ(w.roster("t").size(), 2u);
