@@ -3,16 +3,80 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 
 namespace eng {
 
-int Animator::add_state(std::string name, Clip clip) {
-  states_.push_back({std::move(name), std::move(clip)});
-  compiled_ = false;
-  return int(states_.size()) - 1;
+namespace {
+
+// Floats are compared and hashed bit for bit: -0 and 0 turn a part differently.
+uint32_t bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+struct Hash {
+  uint64_t h = 1469598103934665603ull;
+  void add(uint64_t v) { h = (h ^ v) * 1099511628211ull; }
+  void add(float f) { add(uint64_t(bits(f))); }
+  void add(const std::string& text) {
+    add(uint64_t(text.size()));
+    for (char c : text) add(uint64_t(uint8_t(c)));
+  }
+};
+
+bool same(const PoseTrack& a, const PoseTrack& b) {
+  if (a.target != b.target || a.property != b.property || a.keys.size() != b.keys.size()) return false;
+  for (size_t i = 0; i < a.keys.size(); ++i)
+    if (bits(a.keys[i].time) != bits(b.keys[i].time) || bits(a.keys[i].value) != bits(b.keys[i].value)) return false;
+  return true;
 }
+
+bool same(const Clip& a, const Clip& b) {
+  if (a.name != b.name || bits(a.length) != bits(b.length) || a.loop != b.loop) return false;
+  if (a.events.size() != b.events.size() || a.tracks.size() != b.tracks.size()) return false;
+  for (size_t i = 0; i < a.events.size(); ++i)
+    if (bits(a.events[i].time) != bits(b.events[i].time) || a.events[i].operation != b.events[i].operation)
+      return false;
+  for (size_t i = 0; i < a.tracks.size(); ++i)
+    if (!same(a.tracks[i], b.tracks[i])) return false;
+  return true;
+}
+
+bool same(const AnimTransition& a, const AnimTransition& b) {
+  if (a.from != b.from || a.to != b.to || a.priority != b.priority || a.exit_time != b.exit_time) return false;
+  if (a.conditions.size() != b.conditions.size()) return false;
+  for (size_t i = 0; i < a.conditions.size(); ++i)
+    if (a.conditions[i].parameter != b.conditions[i].parameter || a.conditions[i].value != b.conditions[i].value)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+const Animator::Definition& Animator::def() const {
+  static const Definition none;
+  return def_ ? *def_ : none;
+}
+
+Animator::Definition& Animator::edit() {
+  if (!def_) def_ = std::make_shared<Definition>();
+  if (shared_) {
+    // A clip event may add a state mid-frame: the clip playing stays readable.
+    retired_ = def_;
+    def_ = std::make_shared<Definition>(*def_);
+  }
+  shared_ = false;
+  compiled_ = false;
+  return *def_;
+}
+
+int Animator::add_state(std::string name, Clip clip) {
+  Definition& d = edit();
+  d.states.push_back({std::move(name), std::move(clip)});
+  return int(d.states.size()) - 1;
+}
+
+void Animator::add_transition(AnimTransition t) { edit().transitions.push_back(std::move(t)); }
 
 void Animator::set_default_state(std::string_view name) {
   int s = find_state(name);
@@ -20,9 +84,57 @@ void Animator::set_default_state(std::string_view name) {
 }
 
 int Animator::find_state(std::string_view name) const {
-  for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i].name == name) return int(i);
+  const std::vector<State>& states = def().states;
+  for (size_t i = 0; i < states.size(); ++i)
+    if (states[i].name == name) return int(i);
   return -1;
+}
+
+void Animator::share() {
+  Definition& d = *def_;
+  d.state_names.clear();
+  for (const State& s : d.states) d.state_names.push_back(find_state(s.name));
+  Hash h;
+  for (const State& s : d.states) {
+    h.add(s.name);
+    h.add(s.clip.name);
+    h.add(s.clip.length);
+    h.add(uint64_t(s.clip.loop));
+    for (const ClipEvent& e : s.clip.events) h.add(e.time), h.add(e.operation);
+    for (const PoseTrack& t : s.clip.tracks) {
+      h.add(t.target);
+      h.add(uint64_t(t.property));
+      for (const PoseKey& k : t.keys) h.add(k.time), h.add(k.value);
+    }
+  }
+  for (const AnimTransition& t : d.transitions) {
+    h.add(t.from), h.add(t.to), h.add(uint64_t(int64_t(t.priority))), h.add(uint64_t(t.exit_time));
+    for (const Condition& c : t.conditions) h.add(c.parameter), h.add(uint64_t(c.value));
+  }
+  auto equal = [&](const Definition& other) {
+    if (other.states.size() != d.states.size() || other.transitions.size() != d.transitions.size()) return false;
+    for (size_t i = 0; i < d.states.size(); ++i)
+      if (other.states[i].name != d.states[i].name || !same(other.states[i].clip, d.states[i].clip)) return false;
+    for (size_t i = 0; i < d.transitions.size(); ++i)
+      if (!same(other.transitions[i], d.transitions[i])) return false;
+    return true;
+  };
+  // Per thread, as worlds are; an entry lapses when the last animator reading it goes.
+  thread_local std::unordered_multimap<uint64_t, std::weak_ptr<Definition>> running;
+  thread_local size_t prune_at = 64;
+  auto [first, last] = running.equal_range(h.h);
+  for (auto it = first; it != last; ++it)
+    if (std::shared_ptr<Definition> other = it->second.lock(); other && equal(*other)) {
+      def_ = std::move(other);
+      shared_ = true;
+      return;
+    }
+  if (running.size() >= prune_at) {
+    std::erase_if(running, [](const auto& entry) { return entry.second.expired(); });
+    prune_at = std::max<size_t>(64, running.size() * 2);
+  }
+  running.emplace(h.h, def_);
+  shared_ = true;
 }
 
 size_t Animator::param_index(std::string_view name) {
@@ -34,12 +146,11 @@ size_t Animator::param_index(std::string_view name) {
 }
 
 void Animator::compile() {
-  state_names_.clear();
-  for (const State& s : states_) state_names_.push_back(find_state(s.name));
+  if (!shared_) share();
   compiled_transitions_.clear();
   any_exit_time_ = false;
   settled_ = false;
-  for (const AnimTransition& t : transitions_) {
+  for (const AnimTransition& t : def().transitions) {
     any_exit_time_ = any_exit_time_ || t.exit_time;
     CompiledTransition c;
     c.from = t.from.empty() ? kAnyState : find_state(t.from);
@@ -78,13 +189,14 @@ void Animator::Play(std::string_view state) {
 
 const std::string& Animator::current_state() const {
   static const std::string none;
-  int s = current_ >= 0 ? current_ : (states_.empty() ? -1 : default_);
-  return s >= 0 ? states_[size_t(s)].name : none;
+  const std::vector<State>& states = def().states;
+  int s = current_ >= 0 ? current_ : (states.empty() ? -1 : default_);
+  return s >= 0 ? states[size_t(s)].name : none;
 }
 
 bool Animator::finished() const {
   if (current_ < 0) return false;
-  const Clip& c = states_[size_t(current_)].clip;
+  const Clip& c = def().states[size_t(current_)].clip;
   return !c.loop && time_ >= c.length;
 }
 
@@ -96,7 +208,7 @@ bool Animator::conditions_hold(const AnimTransition& t, const CompiledTransition
 
 std::vector<std::string_view> Animator::event_operations() const {
   std::vector<std::string_view> names;
-  for (const State& s : states_)
+  for (const State& s : def().states)
     for (const ClipEvent& e : s.clip.events) names.push_back(e.operation);
   return names;
 }
@@ -205,17 +317,19 @@ void Animator::apply_pose(const Clip& clip, float t) {
 }
 
 void Animator::advance(float dt) {
-  if (states_.empty() || !enabled) return;
+  retired_.reset();
+  if (!def_ || def_->states.empty() || !enabled) return;
   if (current_ < 0) enter(default_);
 
   if (!compiled_) compile();
   // The highest priority among the transitions that hold; the first added on a tie.
-  int here = state_names_[size_t(current_)];
+  const Definition& d = *def_;
+  int here = d.state_names[size_t(current_)];
   const AnimTransition* best = nullptr;
   int best_to = -1;
   bool settled = settled_ && !any_exit_time_ && settled_changes_ == flag_changes_ && settled_entry_ == entries_;
-  for (size_t i = 0; !settled && i < transitions_.size(); ++i) {
-    const AnimTransition& t = transitions_[i];
+  for (size_t i = 0; !settled && i < d.transitions.size(); ++i) {
+    const AnimTransition& t = d.transitions[i];
     const CompiledTransition& c = compiled_transitions_[i];
     bool from_here = c.from == kAnyState || c.from == here;
     if (!from_here || !conditions_hold(t, c)) continue;
@@ -233,8 +347,7 @@ void Animator::advance(float dt) {
     settled_entry_ = entries_;
   }
 
-  const State& state = states_[size_t(current_)];
-  const Clip& clip = state.clip;
+  const Clip& clip = d.states[size_t(current_)].clip;
   uint64_t entry = entries_;
   float from = time_;
   float to = time_ + std::max(dt * speed, 0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,10 +81,7 @@ class Animator : public Component {
   float speed = 1;
 
   int add_state(std::string name, Clip clip);
-  void add_transition(AnimTransition t) {
-    transitions_.push_back(std::move(t));
-    compiled_ = false;
-  }
+  void add_transition(AnimTransition t);
   // The state entered at first; defaults to the first state added.
   void set_default_state(std::string_view name);
 
@@ -110,6 +108,16 @@ class Animator : public Component {
     std::string name;
     Clip clip;
   };
+  // What animators built alike share once they run: a battle's fighters all read
+  // one copy of their clips, not one each.
+  struct Definition {
+    std::vector<State> states;
+    std::vector<AnimTransition> transitions;
+    std::vector<int> state_names;  // per state, the first state of its name
+  };
+  const Definition& def() const;
+  Definition& edit();  // this animator's own copy, to change
+  void share();        // swaps its definition for an equal one already running
   // A transition with its names turned into indices, so a frame compares numbers.
   struct CompiledTransition {
     int from;  // a state's first index by name; kAnyState, or kNoState for an unknown name
@@ -128,11 +136,11 @@ class Animator : public Component {
   Quat turn(size_t track, float degrees);
   GameObject* track_target(size_t index, const PoseTrack& track);
 
-  std::vector<State> states_;
-  std::vector<AnimTransition> transitions_;
+  std::shared_ptr<Definition> def_;
+  bool shared_ = false;  // def_ may be read by other animators: changed only on a copy
+  std::shared_ptr<Definition> retired_;  // the one replaced by a copy this frame
   std::vector<std::pair<std::string, bool>> params_;  // only ever appended
   std::vector<CompiledTransition> compiled_transitions_;
-  std::vector<int> state_names_;  // per state, the first state of its name
   bool compiled_ = false;         // redone on the first frame after a state or transition is added
   bool any_exit_time_ = false;    // some transition waits for a clip's end, which time alone brings
   // Transitions hold or not by the flags and the state alone: once none held, none

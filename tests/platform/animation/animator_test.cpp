@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +159,37 @@ TEST(Animator, WaitsForAFlagChangeOrAClipEnd) {
   EXPECT_TRUE(r.anim.flag(dead));
   r.w.frame();
   EXPECT_EQ(r.anim.current_state(), "death");
+}
+
+// Animators built alike may read one copy of their clips, yet each stays its own:
+// a state added to one after both ran is not the other's, and a key of -0 degrees
+// is not taken for one of 0.
+TEST(Animator, AnimatorsBuiltAlikeStayApart) {
+  Rig a, b;
+  a.w.frame();
+  b.w.frame();
+  a.anim.add_state("rest", Clip{"rest", 1, true, {}, {}});
+  a.anim.add_transition({"idle", "rest", {{"tired", true}}, 5, false});
+  a.anim.SetBool("tired", true);
+  b.anim.SetBool("tired", true);
+  a.w.frame();
+  b.w.frame();
+  EXPECT_EQ(a.anim.current_state(), "rest");
+  EXPECT_EQ(b.anim.current_state(), "idle");
+
+  World w;
+  std::vector<eng::GameObject*> legs;
+  for (float angle : {0.0f, -0.0f}) {
+    eng::GameObject& o = w.create("unit");
+    legs.push_back(&w.create("leg", &o));
+    Clip stand{"stand", 1, true, {}, {}};
+    stand.track("leg", eng::PoseProperty::Rotation, {{0, angle}});
+    o.add<Animator>().add_state("stand", stand);
+  }
+  w.flush_awake();
+  w.frame();
+  EXPECT_FALSE(std::signbit(legs[0]->transform().local_rotation.z));
+  EXPECT_TRUE(std::signbit(legs[1]->transform().local_rotation.z));
 }
 
 // A pose holds its angle on every frame, also when something else turned the part
