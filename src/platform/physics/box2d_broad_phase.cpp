@@ -6,6 +6,7 @@
 #include <box2d/b2_world_callbacks.h>
 #include <dlfcn.h>
 
+#include <cmath>
 #include <typeinfo>
 #include <vector>
 
@@ -57,9 +58,17 @@ struct Leaves {
   size_t partners_used = 0;
 
   bool QueryCallback(int32 id);  // filled by a query over the whole tree
+  bool finite = true;             // every box listed is finite
   const b2DynamicTree* tree = nullptr;
 
   const Leaf& of(int32 id) const { return list[size_t(index_of[size_t(id)])]; }
+  // Whether the update's list has the proxy: one at an infinite place is not
+  // listed, and meets nothing.
+  bool lists(int32 id) const {
+    if (size_t(id) >= index_of.size()) return false;
+    int32 i = index_of[size_t(id)];
+    return i >= 0 && size_t(i) < list.size() && list[size_t(i)].id == id;
+  }
 
   const std::vector<Partner>& PartnersOf(const b2Filter& f) {
     for (size_t i = 0; i < partners_used; ++i)
@@ -80,7 +89,10 @@ bool Leaves::QueryCallback(int32 id) {
   const b2Fixture* f = static_cast<b2FixtureProxy*>(tree->GetUserData(id))->fixture;
   if (size_t(id) >= index_of.size()) index_of.resize(size_t(id) + 1, -1);
   index_of[size_t(id)] = int32(list.size());
-  list.push_back({id, f->GetFilterData(), f->GetBody(), tree->GetFatAABB(id)});
+  const b2AABB& box = tree->GetFatAABB(id);
+  list.push_back({id, f->GetFilterData(), f->GetBody(), box});
+  finite = finite && std::isfinite(box.lowerBound.x) && std::isfinite(box.lowerBound.y) &&
+           std::isfinite(box.upperBound.x) && std::isfinite(box.upperBound.y);
   return true;
 }
 
@@ -104,11 +116,21 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager) {
   leaves.list.clear();
   leaves.partners_used = 0;
   leaves.tree = &m_tree;
+  leaves.finite = true;
   if (m_moveCount > 0) {
     b2AABB everything;
     everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
     everything.upperBound = {b2_maxFloat, b2_maxFloat};
     m_tree.Query(&leaves, everything);
+  }
+  // A shape at a place that is not a number breaks the rule that a box holds its
+  // children's, which the list's order rests on: the library's update then.
+  if (!leaves.finite || leaves.list.size() != size_t(m_proxyCount) * (m_moveCount > 0)) {
+    if (LibraryUpdate update = LibraryUpdatePairs()) {
+      update(this, manager);
+      offered += uint64_t(m_pairCount);
+      return;
+    }
   }
 
   // As the library's QueryCallback, with the filter asked before the pair is kept
@@ -134,7 +156,7 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager) {
 
   for (int32 i = 0; i < m_moveCount; ++i) {
     int32 id = m_moveBuffer[i];
-    if (id == e_nullProxy) continue;
+    if (id == e_nullProxy || !leaves.lists(id)) continue;
     const Leaf& query = leaves.of(id);
     // The shapes this one may meet, scanned in the tree's order, instead of
     // the tree's walk over every shape near it (most of a crowd is of one side).

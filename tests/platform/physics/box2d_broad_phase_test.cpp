@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ struct EventLog : b2ContactListener {
 };
 
 // Two crowds of trigger bodies walking into each other and into traps, shots of
-// both sides flying through them, fixtures sharing a body, a group that always meets and one that
-// never does, a teleported body: what the world did, step by step (each step's
-// contact list in order, and every begin and end).
+// both sides flying through them, fixtures sharing a body, a group that always
+// meets and one that never does, a teleported body, bodies sent to no place and
+// back: what the world did, step by step (each step's contact list in order, and
+// every begin and end).
 std::vector<std::string> Battle(bool reference, uint64_t& offered) {
   b2World world(b2Vec2(0, 0));
   SameRuleFilter same_rule;
@@ -85,6 +87,13 @@ std::vector<std::string> Battle(bool reference, uint64_t& offered) {
       box(shot, 0.15f, 0.03f, left ? 0x4 : 0x8, left ? 0x2 : 0x1);
     }
     if (step % 40 == 5) fighters[size_t(step) % fighters.size()]->SetTransform({0, 3}, 0);
+    // Places that are not numbers, for a while: the same as the library, and no fault.
+    if (step == 100) fighters[7]->SetTransform({std::numeric_limits<float>::quiet_NaN(), 0}, 0);
+    if (step == 110) fighters[8]->SetTransform({std::numeric_limits<float>::infinity(), 0}, 0);
+    if (step == 120) {
+      fighters[7]->SetTransform({-3, 1}, 0);
+      fighters[8]->SetTransform({3, 1}, 0);
+    }
     world.Step(1.0f / 60.0f, 8, 3);
     std::string contacts = "step " + std::to_string(step) + ":";
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) contacts += " " + EventLog::Name(c);
