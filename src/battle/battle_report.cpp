@@ -119,12 +119,13 @@ double ReportedFighter::Age() const { return world().time().time - born_; }
 
 void ReportedFighter::Update() {
   if (!counted_ || lost_) return;
-  if (!animator_) {
-    animator_ = object().get<eng::Animator>();
-    if (!animator_) return;
-    dead_ = animator_->flag_index("dead");
+  if (!watching_) {
+    auto* animator = object().get<eng::Animator>();
+    if (!animator) return;
+    animator->mirror_flag(animator->flag_index("dead"), &dead_);
+    watching_ = true;
   }
-  if (!animator_->flag(dead_)) return;
+  if (!dead_) return;
   lost_ = true;
   if (auto* report = BattleReport::Of(world())) report->CountLost(player, kind, Age());
 }

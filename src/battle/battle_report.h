@@ -4,10 +4,6 @@
 
 #include "platform/core/component.h"
 
-namespace eng {
-class Animator;
-}
-
 namespace sl {
 
 // What a battle came to, as plain numbers: what the end panels show and the
@@ -78,10 +74,9 @@ class ReportedFighter : public eng::Behaviour {
  private:
   double born_ = 0;
   bool counted_ = false, lost_ = false;
-  // The fighter's animator and where it keeps "dead", found once: components stay
-  // with their object for its life.
-  eng::Animator* animator_ = nullptr;
-  size_t dead_ = 0;
+  // The fighter's animator keeps this equal to its "dead" flag once found:
+  // components stay with their object for its life.
+  bool watching_ = false, dead_ = false;
 };
 
 }  // namespace sl

@@ -139,9 +139,9 @@ void Animator::share() {
 
 size_t Animator::param_index(std::string_view name) {
   for (size_t i = 0; i < params_.size(); ++i)
-    if (params_[i].first == name) return i;
+    if (params_[i].name == name) return i;
   // A parameter never set reads false, as it does unlisted.
-  params_.emplace_back(std::string(name), false);
+  params_.push_back({std::string(name), false, nullptr});
   return params_.size() - 1;
 }
 
@@ -163,22 +163,29 @@ void Animator::compile() {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  for (auto& [key, v] : params_)
-    if (key == name) {
-      if (v != value) ++flag_changes_;
-      v = value;
+  for (Flag& f : params_)
+    if (f.name == name) {
+      if (f.value != value) ++flag_changes_;
+      f.value = value;
+      if (f.mirror) *f.mirror = value;
       return;
     }
-  params_.emplace_back(std::string(name), value);
+  params_.push_back({std::string(name), value, nullptr});
   // A flag not yet set read false.
   if (value) ++flag_changes_;
 }
 
 size_t Animator::flag_index(std::string_view name) { return param_index(name); }
 
+void Animator::mirror_flag(size_t index, bool* mirror) {
+  Flag& f = params_[index];
+  f.mirror = mirror;
+  if (mirror) *mirror = f.value;
+}
+
 bool Animator::GetBool(std::string_view name) const {
-  for (const auto& [key, v] : params_)
-    if (key == name) return v;
+  for (const Flag& f : params_)
+    if (f.name == name) return f.value;
   return false;
 }
 
@@ -202,7 +209,7 @@ bool Animator::finished() const {
 
 bool Animator::conditions_hold(const AnimTransition& t, const CompiledTransition& c) const {
   for (const auto& [param, value] : c.conditions)
-    if (params_[param].second != value) return false;
+    if (params_[param].value != value) return false;
   return !t.exit_time || finished();
 }
 

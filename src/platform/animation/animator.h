@@ -90,7 +90,10 @@ class Animator : public Component {
   // Where a flag is kept, for a caller that reads it every frame: valid for the
   // animator's life. A flag not set yet is made, false.
   size_t flag_index(std::string_view name);
-  bool flag(size_t index) const { return params_[index].second; }
+  bool flag(size_t index) const { return params_[index].value; }
+  // Keeps `*mirror` equal to the flag from now on, for a behaviour of the same object
+  // that reads it every frame and so need not fetch the animator (one mirror a flag).
+  void mirror_flag(size_t index, bool* mirror);
   // Enters a state at once, from its start.
   void Play(std::string_view state);
 
@@ -139,7 +142,12 @@ class Animator : public Component {
   std::shared_ptr<Definition> def_;
   bool shared_ = false;  // def_ may be read by other animators: changed only on a copy
   std::shared_ptr<Definition> retired_;  // the one replaced by a copy this frame
-  std::vector<std::pair<std::string, bool>> params_;  // only ever appended
+  struct Flag {
+    std::string name;
+    bool value = false;
+    bool* mirror = nullptr;
+  };
+  std::vector<Flag> params_;  // only ever appended
   std::vector<CompiledTransition> compiled_transitions_;
   bool compiled_ = false;         // redone on the first frame after a state or transition is added
   bool any_exit_time_ = false;    // some transition waits for a clip's end, which time alone brings

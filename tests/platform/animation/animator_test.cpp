@@ -133,7 +133,7 @@ TEST(Animator, TransitionsFollowStatesAndParametersAddedLater) {
 
 // An animator left alone keeps its state until a flag really changes or a clip
 // that a transition waits on ends; a flag flipped and flipped back between frames
-// changes nothing, and a flag read by its place follows the name.
+// changes nothing, and a flag read by its place or mirrored follows the name.
 TEST(Animator, WaitsForAFlagChangeOrAClipEnd) {
   Rig r;
   r.anim.add_state("bow", Clip{"bow", 0.5f, false, {}, {}});
@@ -155,8 +155,12 @@ TEST(Animator, WaitsForAFlagChangeOrAClipEnd) {
   r.w.frame();
   EXPECT_EQ(r.anim.current_state(), "idle");
   EXPECT_FALSE(r.anim.flag(dead));
+  bool mirrored = true;
+  r.anim.mirror_flag(dead, &mirrored);
+  EXPECT_FALSE(mirrored);
   r.anim.SetBool("dead", true);
   EXPECT_TRUE(r.anim.flag(dead));
+  EXPECT_TRUE(mirrored);
   r.w.frame();
   EXPECT_EQ(r.anim.current_state(), "death");
 }
