@@ -254,10 +254,10 @@ static float sample(const std::vector<PoseKey>& keys, float t, bool step) {
 
 GameObject* Animator::track_target(size_t i, const PoseTrack& track) {
   if (track.target.empty()) return &object();
-  GameObject* o = world().get(targets_[i]);
+  GameObject* o = world().get(targets_[i].handle);
   if (!o) {
     o = object().find_child(track.target);
-    if (o) targets_[i] = o->handle();
+    if (o) targets_[i] = {o->handle(), reinterpret_cast<uintptr_t>(&o->transform())};
   }
   return o;
 }
@@ -276,7 +276,7 @@ Quat Animator::turn(size_t i, float degrees) {
 void Animator::apply_pose(const Clip& clip, float t) {
   // The parts a clip moves are found by path once per state, not every frame.
   if (targets_state_ != current_) {
-    targets_.assign(clip.tracks.size(), ObjectHandle{});
+    targets_.assign(clip.tracks.size(), Target{});
     turns_.assign(clip.tracks.size(), {});
     targets_state_ = current_;
     pictures_checked_at_ = kNeverChecked;
@@ -294,6 +294,14 @@ void Animator::apply_pose(const Clip& clip, float t) {
       return;
     }
   }
+  // The parts lie far apart in memory: ask for all of them before the first is read
+  // (a prefetch never faults, also where a part since gone was).
+  if (!unseen)
+    for (const Target& part : targets_)
+      if (part.near) {
+        __builtin_prefetch(reinterpret_cast<const void*>(part.near - 8), 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(part.near + 40), 1);
+      }
   size_t pictures = 0;
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const PoseTrack& track = clip.tracks[i];

@@ -161,7 +161,13 @@ class Animator : public Component {
   int default_ = 0;
   float time_ = 0;
   uint64_t entries_ = 0;
-  std::vector<ObjectHandle> targets_;  // the current state's track targets
+  // The current state's track targets. `near` is where the part's place was last
+  // seen, only ever a hint for a prefetch: the part itself is read through the handle.
+  struct Target {
+    ObjectHandle handle;
+    uintptr_t near = 0;
+  };
+  std::vector<Target> targets_;
   // Per rotation track, the last angle turned into a rotation and the rotation it gave:
   // held poses and one-key tracks skip the sine and cosine.
   std::vector<std::pair<float, Quat>> turns_;
