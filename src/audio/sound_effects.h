@@ -6,12 +6,12 @@
 
 namespace sl {
 
-// A unit's own sounds, called by its clips: the blow and the death.
+// A unit's own sounds, called by its clips: the blow and the death. The switch is
+// read when a sound is due, not polled every frame by every fighter.
 class SoundEffects : public eng::Behaviour {
  public:
   std::string die;   // set in the unit template
   std::string stab;  // set in the unit template
-  bool play = false;
 
   std::span<const eng::Operation> Operations() const override {
     static constexpr eng::Operation table[] = {eng::Op<&SoundEffects::DeathSound>("DeathSound"),
@@ -19,7 +19,6 @@ class SoundEffects : public eng::Behaviour {
     return table;
   }
 
-  void Update() override;
   void DeathSound();
   void SwordSound();
 };
