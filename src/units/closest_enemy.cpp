@@ -54,6 +54,7 @@ void ClosestEnemy::KeepContenders(eng::Vec3 from, int winner, float reach, bool 
       if (contends(i, Dist3(from, position(i)))) kept_.push_back(i);
   }
   shortlist_.swap(kept_);
+  beaten_until_.assign(shortlist_.size(), 0);
   ground_ = from;
   ground_reach_ = reach;
 }
@@ -124,13 +125,38 @@ float ScoreSlope(LaneWeight w, float d, float dy) {
 
 }  // namespace
 
-int ClosestEnemy::ShortlistWinner(eng::Vec3 from, float& holds_for) {
-  holds_for = 0;
+// The first step at which `loser` may beat `won`: a radius guessed from the score
+// gap and slopes, then proved with the same bounds the shortlist is made with.
+size_t ClosestEnemy::BeatenUntil(const Seen& won, float won_slope, const Seen& loser, float z, size_t step,
+                                 float step_reach) const {
+  float guess = (loser.score - won.score) / (ScoreSlope(weight_, loser.d, loser.dy) + won_slope);
+  if (!(guess > 0)) return step + 1;
+  guess = std::min(guess * 0.5f, 1e6f);
+  for (int attempt = 0; attempt < 3; ++attempt, guess *= 0.25f) {
+    if (guess < step_reach) break;  // a proof for less than one step would change nothing
+    float r = guess + std::fabs(z);
+    if (ScoreHigh(weight_, won.d, won.dy, r) < ScoreLow(weight_, loser.d, loser.dy, r)) {
+      if (step_reach == 0) return SIZE_MAX;
+      return step + 1 + size_t(std::min(guess / step_reach, 1e9f));
+    }
+  }
+  return step + 1;
+}
+
+int ClosestEnemy::ShortlistWinner(eng::Vec3 from, size_t step, float step_reach, size_t& stands_until) {
+  stands_until = step + 1;
   seen_.clear();
+  seen_slot_.clear();
   float best = std::numeric_limits<float>::infinity();
   int winner = -1;
   size_t w = 0;
-  for (int i : shortlist_) {
+  size_t rejoins = SIZE_MAX;
+  for (size_t slot = 0; slot < shortlist_.size(); ++slot) {
+    if (beaten_until_[slot] > step) {
+      rejoins = std::min(rejoins, beaten_until_[slot]);
+      continue;
+    }
+    int i = shortlist_[slot];
     eng::Vec3 e = position(i);
     float d = Dist3(from, e), dy = from.y - e.y;
     float score = SearchScore(weight_, d, dy);
@@ -140,29 +166,19 @@ int ClosestEnemy::ShortlistWinner(eng::Vec3 from, float& holds_for) {
       w = seen_.size();
     }
     seen_.push_back({d, dy, score});
+    seen_slot_.push_back(slot);
   }
   if (winner < 0) return winner;
-  // A guess from the score gaps and slopes, then proved with the same bounds the
-  // shortlist is made with.
   const Seen& won = seen_[w];
-  float guess = std::numeric_limits<float>::infinity();
   float won_slope = ScoreSlope(weight_, won.d, won.dy);
-  for (size_t k = 0; k < seen_.size(); ++k)
-    if (k != w)
-      guess = std::min(guess, (seen_[k].score - won.score) / (ScoreSlope(weight_, seen_[k].d, seen_[k].dy) + won_slope));
-  if (!(guess > 0)) return winner;
-  guess = std::min(guess * 0.5f, 1e6f);
-  for (int attempt = 0; attempt < 3; ++attempt, guess *= 0.25f) {
-    float r = guess + std::fabs(from.z);
-    float high = ScoreHigh(weight_, won.d, won.dy, r);
-    bool holds = true;
-    for (size_t k = 0; k < seen_.size() && holds; ++k)
-      holds = k == w || high < ScoreLow(weight_, seen_[k].d, seen_[k].dy, r);
-    if (holds) {
-      holds_for = guess;
-      break;
-    }
+  size_t until = rejoins;
+  for (size_t k = 0; k < seen_.size(); ++k) {
+    if (k == w) continue;
+    size_t beaten = BeatenUntil(won, won_slope, seen_[k], from.z, step, step_reach);
+    beaten_until_[seen_slot_[k]] = beaten;
+    until = std::min(until, beaten);
   }
+  stands_until = until;
   return winner;
 }
 

@@ -39,9 +39,13 @@ class ClosestEnemy {
   // `winner` wins, for the smaller `reach` left from there.
   bool Renarrow(eng::Vec3 from, int winner, float reach);
   int ShortlistWinner(eng::Vec3 from) const;
-  // The same, and how far from `from` (in the plane, z dropping to 0 on the way)
-  // the winner surely stays the winner; 0 when that cannot be shown.
-  int ShortlistWinner(eng::Vec3 from, float& holds_for);
+  // The same for step `step` of a walk from `from` (in the plane, z dropping to 0
+  // on the way) whose steps each move at most `step_reach`, and the first step at
+  // which the winner must be sought again (SIZE_MAX: never). A body shown to lose
+  // to this step's winner over the steps to come is left out of the searches until
+  // then: whoever wins at those steps scores at most this winner's score, below
+  // that body's, so leaving it out finds the same winner.
+  int ShortlistWinner(eng::Vec3 from, size_t step, float step_reach, size_t& stands_until);
   // Only the winner is left on the shortlist.
   bool Settled() const { return shortlist_.size() == 1; }
   // Whether `winner` beats every other body of the shortlist all along a straight
@@ -81,7 +85,12 @@ class ClosestEnemy {
   struct Seen {
     float d, dy, score;
   };
+  size_t BeatenUntil(const Seen& won, float won_slope, const Seen& loser, float z, size_t step,
+                     float step_reach) const;
   std::vector<Seen> seen_;
+  std::vector<size_t> seen_slot_;
+  // Per shortlist place: the first walk step at which the body may win again.
+  std::vector<size_t> beaten_until_;
   // Where the shortlist holds: within `ground_reach_` of `ground_`; none at < 0.
   eng::Vec3 ground_;
   float ground_reach_ = -1;

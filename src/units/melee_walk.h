@@ -73,15 +73,13 @@ float ThresholdWalk(Unit& unit, ClosestEnemy& search) {
     } else {
       if (winner < 0) continue;  // nothing it could score: no step
       if (!settled && i >= stands_until) {
-        float holds_for;
-        winner = search.ShortlistWinner(at, holds_for);
         float left = float(n - i) * step_reach + 1e-6f;
-        if (root && holds_for > 0) {
-          // The winner stands for the steps that stay within `holds_for` of here.
-          if (step_reach == 0 || holds_for >= left)
-            settled = true;
-          else
-            stands_until = i + 1 + size_t(holds_for / step_reach);
+        if (root) {
+          // The winner stands until a body it was not shown to beat may overtake it.
+          winner = search.ShortlistWinner(at, i, step_reach, stands_until);
+          settled = stands_until >= n;
+        } else {
+          winner = search.ShortlistWinner(at);
         }
         // With no body left that could pull it aside, the rest of the walk is a
         // straight line towards the winner, which may be shown to hold all along.

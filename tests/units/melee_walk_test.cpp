@@ -114,4 +114,45 @@ TEST(ThresholdWalk, LandsExactlyWhereThePlainWalkDoes) {
   }
 }
 
+// A body that loses at the start of the walk but overtakes the winner on the way:
+// the walk must turn to it at the same step as the plain walk, however long it
+// was shown to lose. Far bodies make the steps many and short.
+TEST(ThresholdWalk, TurnsToABodyThatOvertakesOnTheWay) {
+  struct Layout {
+    const char* name;
+    eng::Vec3 ahead, overtaking;
+    float speed;
+  };
+  const Layout layouts[] = {
+      {"passes close by on the way", {3, 0, 0}, {1.5f, 0.1f, 0}, 1.6f},
+      {"comes into the lane", {4, 0, 0}, {2.2f, 0.3f, 0}, 2.4f},
+      {"just behind the winner's line", {2.5f, -0.05f, 0}, {1.2f, 0.18f, 0}, 1.3f},
+  };
+  for (const Layout& l : layouts) {
+    for (int far : {0, 40, 200}) {
+      eng::World w;
+      w.echo_log = false;
+      eng::GameObject& me = w.create("unit");
+      auto body_at = [&](eng::Vec3 p) {
+        eng::GameObject& root = w.create("enemy unit");
+        w.create("body", &root).set_tag("enemy");
+        root.transform().set_local_position(p);
+      };
+      body_at(l.ahead);
+      body_at(l.overtaking);
+      for (int i = 0; i < far; ++i) body_at({-20.0f - float(i % 7), -5.0f + 0.01f * float(i), 0});
+      Walked plain = PlainWalk(w, {}, l.speed);
+      Walker walker;
+      walker.self = &me;
+      walker.MovementSpedd = l.speed;
+      sl::ClosestEnemy search("enemy", sl::LaneWeight::Squared);
+      sl::ThresholdWalk(walker, search);
+      eng::Vec3 at = me.transform().position();
+      EXPECT_EQ(at.x, plain.at.x) << l.name << ", far " << far;
+      EXPECT_EQ(at.y, plain.at.y) << l.name << ", far " << far;
+      EXPECT_EQ(walker.currentTarget, plain.target) << l.name << ", far " << far;
+    }
+  }
+}
+
 }  // namespace
