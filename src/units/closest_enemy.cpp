@@ -24,7 +24,11 @@ void ClosestEnemy::Collect(const eng::World& world, std::vector<eng::ObjectHandl
   version_ = roster.version();
   ground_reach_ = -1;
   last_winner_ = -2;
-  found.assign(roster.handles().begin(), roster.handles().end());
+  // The same members in the same order as the last collection into this array.
+  if (&found != handles_in_ || roster.version() != handles_version_ || found.size() != roster.size())
+    found.assign(roster.handles().begin(), roster.handles().end());
+  handles_in_ = &found;
+  handles_version_ = roster.version();
   xs_.assign(roster.xs().begin(), roster.xs().end());
   ys_.assign(roster.ys().begin(), roster.ys().end());
   zs_.assign(roster.zs().begin(), roster.zs().end());
@@ -74,7 +78,7 @@ int ClosestEnemy::CollectScoring(const eng::World& world, std::vector<eng::Objec
   near_.clear();
   shortlist_.clear();
   int winner = Winner(from);
-  NoteNear(planar_.data(), size(), near_sq, near_);
+  if (near_sq > 0) NoteNear(planar_.data(), size(), near_sq, near_);  // only a walk asks for the near
   last_from_ = from;
   last_winner_ = winner;
   return winner;

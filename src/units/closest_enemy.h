@@ -98,7 +98,10 @@ class ClosestEnemy {
   eng::Vec3 last_from_;
   int last_winner_ = -2;
   uint64_t frame_ = UINT64_MAX;
-  uint32_t version_ = 0;  // of the roster collected from
+  uint64_t version_ = 0;  // of the roster collected from
+  // The array last filled with the roster's handles, and from which version.
+  const std::vector<eng::ObjectHandle>* handles_in_ = nullptr;
+  uint64_t handles_version_ = 0;
 };
 
 }  // namespace sl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -69,6 +70,37 @@ TEST(ClosestEnemy, RemovedAndInactiveBodiesAreNotCollected) {
   w.destroy(near);
   EXPECT_EQ(search.Find(w, {}, found), &far);
   EXPECT_EQ(found.size(), 1u);
+}
+
+// The collected handles are kept from one search to the next while the tag's
+// members stay the same; any change of members, another array or another world
+// must collect them afresh.
+TEST(ClosestEnemy, CollectionFollowsTheMembers) {
+  auto world_of = [](int bodies) {
+    auto w = std::make_unique<eng::World>();
+    w->echo_log = false;
+    for (int i = 0; i < bodies; ++i) w->create("body").set_tag("enemy");
+    return w;
+  };
+  auto handles = [](const eng::World& w) {
+    std::vector<eng::ObjectHandle> all;
+    w.for_each_with_tag("enemy", [&](eng::GameObject& o) { all.push_back(o.handle()); });
+    return all;
+  };
+  ClosestEnemy search("enemy", LaneWeight::Plain);
+  std::vector<eng::ObjectHandle> a, b;
+  auto one = world_of(3);
+  search.Collect(*one, a);
+  search.Collect(*one, b);
+  EXPECT_EQ(b, handles(*one));
+  one->create("newcomer").set_tag("enemy");
+  one->destroy(*one->get(a[0]));
+  search.Collect(*one, a);
+  EXPECT_EQ(a, handles(*one)) << "a member came and one went, the count the same";
+  one.reset();
+  auto two = world_of(3);
+  search.Collect(*two, a);
+  EXPECT_EQ(a, handles(*two)) << "another world of as many";
 }
 
 // The walk trusts the shortlist to skip bodies: from any point within reach its

@@ -189,7 +189,7 @@ class GameObject {
   // The roster that reads this object's place, if any (see TagRoster): which of
   // its entries, or that the object's own offset is what the roster relies on.
   TagRoster* watcher_ = nullptr;
-  uint32_t watch_stamp_ = 0;
+  uint64_t watch_stamp_ = 0;
   uint32_t watch_entry_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/tag_roster.h"
 
+#include <atomic>
+
 #include "platform/core/object.h"
 
 namespace eng {
@@ -25,7 +27,8 @@ bool TagRoster::watch(GameObject& o, uint32_t entry) {
 
 void TagRoster::rebuild(const std::vector<GameObject*>& tagged) {
   stale_ = false;
-  ++stamp_;
+  static std::atomic<uint64_t> next_stamp{1};
+  stamp_ = next_stamp++;
   handles_.clear();
   xs_.clear();
   ys_.clear();

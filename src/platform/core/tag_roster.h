@@ -27,8 +27,9 @@ class TagRoster {
   const std::vector<float>& zs() const { return zs_; }
   Vec3 position(size_t i) const { return {xs_[i], ys_[i], zs_[i]}; }
   size_t size() const { return handles_.size(); }
-  // Changes each time the roster is made again: the same version, the same members.
-  uint32_t version() const { return stamp_; }
+  // Changes each time the roster is made again, and no two rosters of any world
+  // share one: the same version, the same members in the same order.
+  uint64_t version() const { return stamp_; }
 
   // Where an object stands, as the roster reads it.
   static Vec3 place_of(const GameObject& o);
@@ -52,7 +53,7 @@ class TagRoster {
   }
 
   bool stale_ = true;
-  uint32_t stamp_ = 0;
+  uint64_t stamp_ = 0;
   std::vector<ObjectHandle> handles_;
   std::vector<float> xs_, ys_, zs_;
   // Members whose place is worked out on each read, and their entries.
