@@ -321,10 +321,17 @@ void World::dispatch_taps() {
 
 void World::run_updates() {
   size_t n = behaviours_.size();
+  bool idle_found = false;
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->no_update_ && b->enabled && b->started_ && b->object().alive()) b->Update();
+    if (!b->no_update_ && b->enabled && b->started_ && b->object().alive()) {
+      b->Update();
+      idle_found |= b->no_update_;
+    }
   }
+  // A behaviour with no per-frame step of its own never gains one: the list keeps
+  // only those that have one, so a frame does not fetch the others just to skip them.
+  if (idle_found) std::erase_if(behaviours_, [](const Behaviour* b) { return b->no_update_; });
 }
 
 void World::remove_destroyed() {

@@ -198,7 +198,7 @@ class World {
   uint64_t next_serial_ = 1;
   std::vector<GameObject*> destroyed_;
   std::vector<GameObject*> awake_pending_;
-  std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<Behaviour*> behaviours_;  // creation order; those found with no per-frame step leave it
   std::vector<Behaviour*> start_pending_;
   mutable std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tags_;
   // The same few tag names are looked up thousands of times a frame, mostly from
