@@ -51,19 +51,17 @@ void b2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
   if (m_contactList != nullptr) m_contactList->m_prev = c;
   m_contactList = c;
 
-  c->m_nodeA.contact = c;
-  c->m_nodeA.other = bodyB;
-  c->m_nodeA.prev = nullptr;
-  c->m_nodeA.next = bodyA->m_contactList;
-  if (bodyA->m_contactList != nullptr) bodyA->m_contactList->prev = &c->m_nodeA;
-  bodyA->m_contactList = &c->m_nodeA;
-
-  c->m_nodeB.contact = c;
-  c->m_nodeB.other = bodyA;
-  c->m_nodeB.prev = nullptr;
-  c->m_nodeB.next = bodyB->m_contactList;
-  if (bodyB->m_contactList != nullptr) bodyB->m_contactList->prev = &c->m_nodeB;
-  bodyB->m_contactList = &c->m_nodeB;
+  // Each body lists the contact first among its own, as the library does.
+  auto link = [c](b2ContactEdge& node, b2Body* body, b2Body* other) {
+    node.contact = c;
+    node.other = other;
+    node.prev = nullptr;
+    node.next = body->m_contactList;
+    if (body->m_contactList != nullptr) body->m_contactList->prev = &node;
+    body->m_contactList = &node;
+  };
+  link(c->m_nodeA, bodyA, bodyB);
+  link(c->m_nodeB, bodyB, bodyA);
 
   ++m_contactCount;
 }

@@ -103,15 +103,23 @@ void blend_row(uint32_t* d, const uint32_t* s, int n, const Tint& t) {
 }
 #endif
 
+// The part of the frame a w×h box at (x, y) covers, within the clip when there is one.
+struct Covered {
+  int x0, y0, x1, y1;
+};
+Covered covered(const SDL_Surface* frame, int x, int y, int w, int h, const SDL_Rect* clip) {
+  Covered c{std::max(0, x), std::max(0, y), std::min(frame->w, x + w), std::min(frame->h, y + h)};
+  if (clip) {
+    c.x0 = std::max(c.x0, clip->x), c.y0 = std::max(c.y0, clip->y);
+    c.x1 = std::min(c.x1, clip->x + clip->w), c.y1 = std::min(c.y1, clip->y + clip->h);
+  }
+  return c;
+}
+
 }  // namespace
 
 void fill_over(SDL_Surface* frame, int x, int y, int w, int h, Color c, const SDL_Rect* clip) {
-  int x0 = std::max(0, x), y0 = std::max(0, y);
-  int x1 = std::min(frame->w, x + w), y1 = std::min(frame->h, y + h);
-  if (clip) {
-    x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
-    x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
-  }
+  auto [x0, y0, x1, y1] = covered(frame, x, y, w, h, clip);
   if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
   Tint t(c);
   uint32_t premultiplied = (uint32_t(c.a) << 24) | (t.r << 16) | (t.g << 8) | t.b;
@@ -137,12 +145,7 @@ void visible_spans(const uint32_t* src, int w, int h, std::vector<uint16_t>& out
 
 void blend_over(SDL_Surface* frame, const uint32_t* src, int stride, int w, int h, int x, int y, Color tint,
                 bool opaque, const uint16_t* spans, const SDL_Rect* clip) {
-  int x0 = std::max(0, x), y0 = std::max(0, y);
-  int x1 = std::min(frame->w, x + w), y1 = std::min(frame->h, y + h);
-  if (clip) {
-    x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
-    x1 = std::min(x1, clip->x + clip->w), y1 = std::min(y1, clip->y + clip->h);
-  }
+  auto [x0, y0, x1, y1] = covered(frame, x, y, w, h, clip);
   if (x0 >= x1 || y0 >= y1 || tint.a == 0) return;
   Tint t(tint);
   bool copy = opaque && t.plain;
