@@ -214,9 +214,10 @@ bool Renderer::render_if_changed(World& world) {
     SDL_RenderSetClipRect(m.renderer, nullptr);
     // A picture rasterised afresh changes what unchanged items would draw too.
     bool exact = !m.inexact && builds() == before;
+    // The damage goes to the screen before it is forgotten: drawn alone, it is never shown.
+    if (exact) present_damage();
     m.clips.clear();
     if (exact) {
-      present_damage();
       m.damage.shown();
       ++m.partial_frames;
       return true;
@@ -278,6 +279,7 @@ void Renderer::draw_frame(World& world) {
   if (m.stretch) m.stretch->end_frame();
 }
 
+// Hands the damaged rectangles (`clips`) of the frame just drawn to the screen.
 void Renderer::present_damage() {
   RendererImpl& m = *impl_;
   if (!m.window) return;
