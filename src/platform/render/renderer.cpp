@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -98,6 +100,11 @@ std::unique_ptr<Renderer> Renderer::create_window(const RendererOptions& options
     SDL_SetWindowFullscreen(m.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   m.renderer = create_window_renderer(m.window, options.vsync, m.choice);
+  // For measuring what drawing in part saves: every changed frame drawn whole.
+  if (const char* redraw = std::getenv("SIEGELINE_REDRAW"); redraw && std::string_view(redraw) == "whole") {
+    m.whole_frames = true;
+    m.choice += "; whole frames, as SIEGELINE_REDRAW asks";
+  }
   SDL_AddEventWatch(mark_stale, &m);
   if (!m.renderer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -205,7 +212,7 @@ bool Renderer::render_if_changed(World& world) {
   }
   // Only SDL's software renderer keeps the last frame's pixels to draw over.
   auto builds = [&] { return m.art->rasterisations() + m.art->disk_loads(); };
-  if (change == DamageTracker::Change::Some && m.software) {
+  if (change == DamageTracker::Change::Some && m.software && !m.whole_frames) {
     int before = builds();
     m.clips.clear();
     for (const PixelRect& r : m.damage.rects()) m.clips.push_back({r.x, r.y, r.w, r.h});

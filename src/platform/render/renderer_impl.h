@@ -40,6 +40,7 @@ struct RendererImpl {
   std::unique_ptr<StretchCache> stretch;  // with a frame of 32-bit pixels to blend into
   bool vsync = false;
   bool software = false;  // SDL's software renderer: the frame keeps its pixels between presents
+  bool whole_frames = false;  // a changed frame is drawn whole even where it could be drawn in part
   std::string choice;  // why this renderer was taken, for the start-up line
   bool fullscreen = false;
   int windowed_width = 0, windowed_height = 0;  // kept while full screen
