@@ -58,9 +58,22 @@ AssetSearch LocateAssets(const AssetPlaces& places, const std::vector<std::strin
     if (folder && !search.found()) search.folder = c.folder;
   }
   if (!search.found()) return search;
+  // The fonts come all from one place, so a battle never mixes two versions of them.
+  constexpr std::string_view kFonts = "fonts/";
+  bool system_has_fonts = !places.system_fonts.empty();
   for (std::string_view file : manifest) {
     std::error_code ec;
-    if (!fs::is_regular_file(search.folder / fs::path(file), ec)) search.missing.emplace_back(file);
+    if (file.starts_with(kFonts) && !fs::is_regular_file(places.system_fonts / fs::path(file.substr(kFonts.size())), ec))
+      system_has_fonts = false;
+  }
+  if (!places.system_fonts.empty())
+    search.looked.push_back(places.system_fonts.string() + " (the system's fonts)" +
+                            (system_has_fonts ? "" : ": not every font the game draws with"));
+  search.fonts = system_has_fonts ? places.system_fonts : search.folder / "fonts";
+  for (std::string_view file : manifest) {
+    std::error_code ec;
+    fs::path path = file.starts_with(kFonts) ? search.fonts / fs::path(file.substr(kFonts.size())) : search.folder / fs::path(file);
+    if (!fs::is_regular_file(path, ec)) search.missing.emplace_back(file);
   }
   return search;
 }
@@ -74,6 +87,7 @@ AssetPlaces ProgramAssetPlaces() {
   if (!ec) places.program_dir = program.parent_path();
   places.build_dir = fs::path(BuildDir());
   places.source_assets = fs::path(SourceAssetDir());
+  places.system_fonts = kSystemFontDir;
   return places;
 }
 

@@ -11,10 +11,15 @@ struct AssetPlaces {
   std::filesystem::path program_dir;   // the folder of the running program
   std::filesystem::path build_dir;     // where the program was built
   std::filesystem::path source_assets; // the source tree's assets, for a program in build_dir
+  std::filesystem::path system_fonts;  // the system's copies of the fonts, tried first
 };
+
+// Where Debian's fonts-dejavu-core puts the fonts the game draws with.
+inline constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
 
 struct AssetSearch {
   std::filesystem::path folder;         // the chosen folder (the first one that exists)
+  std::filesystem::path fonts;          // the system's fonts when it has every one, else folder/fonts
   std::vector<std::string> looked;      // every place tried, with why
   std::vector<std::string> missing;     // manifest files the chosen folder lacks
   bool found() const { return !folder.empty(); }

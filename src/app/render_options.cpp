@@ -7,7 +7,9 @@ namespace sl {
 
 eng::RendererOptions GameRendererOptions() {
   eng::RendererOptions o;
-  o.asset_dir = LocateGameAssets().folder;
+  AssetSearch assets = LocateGameAssets();
+  o.asset_dir = assets.folder;
+  o.font_dir = assets.fonts;
   o.cache_dir = eng::default_cache_dir() / "art";
   return o;
 }

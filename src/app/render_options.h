@@ -4,7 +4,7 @@
 namespace sl {
 
 // Where the game's art and fonts live and where rasterised art is kept:
-// the folder LocateGameAssets finds; the user's cache folder.
+// the folders LocateGameAssets finds; the user's cache folder.
 eng::RendererOptions GameRendererOptions();
 
 }  // namespace sl

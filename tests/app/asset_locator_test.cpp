@@ -43,13 +43,13 @@ TEST(AssetLocator, ChoosesByPlaceInOrder) {
     sl::AssetPlaces places;
     fs::path expected;  // empty: none found
   } cases[] = {
-      {"installed program", {"", l.prefix / "bin", l.build, l.source}, l.installed},
-      {"build tree program", {"", l.build, l.build, l.source}, l.source},
+      {"installed program", {"", l.prefix / "bin", l.build, l.source, {}}, l.installed},
+      {"build tree program", {"", l.build, l.build, l.source, {}}, l.source},
       // A copy elsewhere never reaches into a source tree.
-      {"stray program", {"", l.root.path(), l.build, l.source}, {}},
-      {"environment wins", {l.source.string(), l.prefix / "bin", l.build, l.source}, l.source},
+      {"stray program", {"", l.root.path(), l.build, l.source, {}}, {}},
+      {"environment wins", {l.source.string(), l.prefix / "bin", l.build, l.source, {}}, l.source},
       // Set but wrong is an error, not a quiet fallback.
-      {"environment only", {(l.root.path() / "nope").string(), l.prefix / "bin", l.build, l.source}, {}},
+      {"environment only", {(l.root.path() / "nope").string(), l.prefix / "bin", l.build, l.source, {}}, {}},
   };
   for (const Case& c : cases) {
     sl::AssetSearch s = sl::LocateAssets(c.places, l.manifest);
@@ -62,13 +62,43 @@ TEST(AssetLocator, ChoosesByPlaceInOrder) {
 TEST(AssetLocator, AFolderShortOfAFileSaysWhichAndWhere) {
   Layout l;
   fs::remove(l.installed / "fonts" / "f.ttf");
-  sl::AssetSearch s = sl::LocateAssets({"", l.prefix / "bin", l.build, l.source}, l.manifest);
+  sl::AssetSearch s = sl::LocateAssets({"", l.prefix / "bin", l.build, l.source, {}}, l.manifest);
   EXPECT_EQ(s.folder, l.installed);
   EXPECT_FALSE(s.complete());
   ASSERT_EQ(s.missing, std::vector<std::string>{"fonts/f.ttf"});
   std::string problem = s.problem();
   EXPECT_NE(problem.find(l.installed.string()), std::string::npos) << problem;
   EXPECT_NE(problem.find("fonts/f.ttf"), std::string::npos) << problem;
+}
+
+// The system's fonts come first, but only as a whole set: a copy without fonts/ (the
+// Debian package) starts on them, and a system short of one font leaves all to the copy.
+TEST(AssetLocator, FontsComeWholeFromTheSystemElseFromTheCopy) {
+  Layout l;
+  l.manifest.push_back("fonts/g.ttf");
+  Touch(l.installed / "fonts" / "g.ttf");
+  const fs::path system = l.root.path() / "system-fonts";
+  struct Case {
+    const char* name;
+    std::vector<std::string> system_has, copy_has;
+    fs::path fonts;
+    std::vector<std::string> missing;
+  } cases[] = {
+      {"system has all", {"f.ttf", "g.ttf"}, {}, system, {}},
+      {"system short of one", {"f.ttf"}, {"f.ttf", "g.ttf"}, l.installed / "fonts", {}},
+      {"neither whole", {"g.ttf"}, {"g.ttf"}, l.installed / "fonts", {"fonts/f.ttf"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(system);
+    fs::remove_all(l.installed / "fonts");
+    for (const std::string& f : c.system_has) Touch(system / f);
+    for (const std::string& f : c.copy_has) Touch(l.installed / "fonts" / f);
+    sl::AssetPlaces places{"", l.prefix / "bin", l.build, l.source, system};
+    sl::AssetSearch s = sl::LocateAssets(places, l.manifest);
+    EXPECT_EQ(s.folder, l.installed) << c.name;
+    EXPECT_EQ(s.fonts, c.fonts) << c.name;
+    EXPECT_EQ(s.missing, c.missing) << c.name;
+  }
 }
 
 TEST(AssetLocator, TheBuildsManifestMatchesTheSourceTree) {

@@ -145,7 +145,7 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
     max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
   m.software = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", options.cache_dir, max_side);
-  m.text = std::make_unique<TextCache>(m.renderer, options.asset_dir / "fonts");
+  m.text = std::make_unique<TextCache>(m.renderer, options.font_dir.empty() ? options.asset_dir / "fonts" : options.font_dir);
   if (options.prebake && SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     m.art->keep_pixels = true;
     m.baker = std::make_unique<SpriteBaker>(m.renderer);

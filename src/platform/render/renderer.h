@@ -17,6 +17,7 @@ struct RendererImpl;
 
 struct RendererOptions {
   std::filesystem::path asset_dir;  // holds art/ and fonts/
+  std::filesystem::path font_dir;   // the fonts when they live elsewhere; empty: asset_dir/fonts
   std::filesystem::path cache_dir;  // rasterised art between starts; empty: none
   std::string title = "Siegeline";
   int width = 1920, height = 1080;  // the window's first size, or the offscreen frame
