@@ -1,9 +1,11 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <variant>
@@ -62,7 +64,6 @@ eng::Vec2 ScriptRunner::to_pixels(eng::Vec2 reference) const {
 void ScriptRunner::frame() {
   world_.frame(kStep);
   ++frames_;
-  if (after_frame) after_frame();
 }
 
 bool ScriptRunner::stopped() const { return world_.quit_requested() || world_.input().quit; }
@@ -91,62 +92,110 @@ void ScriptRunner::fail(const ScriptCommand& c, const std::string& seen) {
   err_ << name_ << ":" << c.line << ": failed: " << c.source << "\n  saw: " << seen << "\n";
 }
 
-int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
-  for (const ScriptCommand& c : commands) {
-    if (stopped()) {
-      fail(c, "the game had quit");
-      return 1;
-    }
-    if (!execute(c)) return 1;
+namespace {
+
+bool steps_frames(ScriptCommand::Kind kind) {
+  using K = ScriptCommand::Kind;
+  switch (kind) {
+    case K::TapPoint:
+    case K::TapName:
+    case K::Hold:
+    case K::Drag:
+    case K::Key:
+    case K::Wait:
+    case K::Frames:
+      return true;
+    default:
+      return false;
   }
-  return 0;
 }
 
-bool ScriptRunner::execute(const ScriptCommand& c) {
+}  // namespace
+
+void ScriptRunner::start(std::vector<ScriptCommand> commands) {
+  commands_ = std::move(commands);
+  next_ = 0;
+  playing_ = {};
+  status_ = Status::Running;
+}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+  start(commands);
+  Status status;
+  while ((status = step()) == Status::Running) {
+  }
+  return status == Status::Passed ? 0 : 1;
+}
+
+ScriptRunner::Status ScriptRunner::step() {
+  bool framed = false;
+  while (status_ == Status::Running) {
+    if (has_frames_left()) {
+      if (framed) break;
+      play_frame();
+      framed = true;
+      continue;
+    }
+    if (next_ == commands_.size()) {
+      status_ = Status::Passed;
+      break;
+    }
+    const ScriptCommand& c = commands_[next_];
+    if (framed && steps_frames(c.kind)) break;  // its frames belong to the next step
+    ++next_;
+    if (stopped()) {
+      fail(c, "the game had quit");
+      status_ = Status::Failed;
+    } else if (!begin(c)) {
+      status_ = Status::Failed;
+    }
+  }
+  return status_;
+}
+
+bool ScriptRunner::has_frames_left() const {
+  if (!playing_.command || playing_.done >= playing_.frames) return false;
   using K = ScriptCommand::Kind;
+  K kind = playing_.command->kind;
+  // A wait ends early when the game quits; a gesture always finishes.
+  return !((kind == K::Wait || kind == K::Frames) && stopped());
+}
+
+bool ScriptRunner::begin(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  playing_ = {&c, 0, 0, {}, {}};
   switch (c.kind) {
     case K::TapPoint:
     case K::TapName: {
-      eng::Vec2 at;
       if (c.kind == K::TapPoint) {
-        at = to_pixels(c.from);
+        playing_.from = to_pixels(c.from);
       } else {
         std::optional<eng::Vec2> p = eng::ui::TapPoint(world_, c.name);
         if (!p) {
           fail(c, "no active element named " + in_quotes(c.name));
           return false;
         }
-        at = *p;
+        playing_.from = *p;
       }
-      press(at);
-      release(at);
+      playing_.frames = 2;
       return true;
     }
-    case K::Hold: {
-      eng::Vec2 at = to_pixels(c.from);
-      press(at);
-      for (long i = 1; i < frames_for(c.seconds); ++i) move(at);
-      release(at);
+    case K::Hold:
+      playing_.from = to_pixels(c.from);
+      playing_.frames = std::max(1L, frames_for(c.seconds)) + 1;
       return true;
-    }
-    case K::Drag: {
-      eng::Vec2 a = to_pixels(c.from), b = to_pixels(c.to);
-      long n = std::max(1L, frames_for(c.seconds));
-      press(a);
-      for (long i = 1; i <= n; ++i) move(a + (b - a) * (float(i) / float(n)));
-      release(b);
+    case K::Drag:
+      playing_.from = to_pixels(c.from);
+      playing_.to = to_pixels(c.to);
+      playing_.frames = std::max(1L, frames_for(c.seconds)) + 2;
       return true;
-    }
     case K::Key:
-      world_.input().keys_down.push_back(c.key);
-      frame();
+      playing_.frames = 1;
       return true;
     case K::Wait:
-    case K::Frames: {
-      long n = c.kind == K::Wait ? frames_for(c.seconds) : c.number;
-      for (long i = 0; i < n && !stopped(); ++i) frame();
+    case K::Frames:
+      playing_.frames = c.kind == K::Wait ? frames_for(c.seconds) : c.number;
       return true;
-    }
     case K::Screenshot:
       if (!SaveScreenshot(world_, c.text)) {
         fail(c, "the screenshot could not be written to " + c.text);
@@ -165,6 +214,40 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
     }
   }
   return true;
+}
+
+void ScriptRunner::play_frame() {
+  using K = ScriptCommand::Kind;
+  const ScriptCommand& c = *playing_.command;
+  const long k = playing_.done++;
+  const long last = playing_.frames - 1;
+  switch (c.kind) {
+    case K::TapPoint:
+    case K::TapName:
+      if (k == 0) press(playing_.from);
+      else release(playing_.from);
+      return;
+    case K::Hold:
+      if (k == 0) press(playing_.from);
+      else if (k < last) move(playing_.from);
+      else release(playing_.from);
+      return;
+    case K::Drag: {
+      eng::Vec2 a = playing_.from, b = playing_.to;
+      long n = playing_.frames - 2;
+      if (k == 0) press(a);
+      else if (k <= n) move(a + (b - a) * (float(k) / float(n)));
+      else release(b);
+      return;
+    }
+    case K::Key:
+      world_.input().keys_down.push_back(c.key);
+      frame();
+      return;
+    default:
+      frame();
+      return;
+  }
 }
 
 bool ScriptRunner::check(const ScriptCommand& c, std::string& seen) {

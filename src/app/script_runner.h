@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,23 +14,40 @@ class KvStore;
 namespace sl {
 
 // Plays a parsed script against a world: it drives the world's input and steps
-// frames of 1/60 s. Taps press on one frame and release on the next.
+// frames of 1/60 s. Taps press on one frame and release on the next. The host
+// may drive it a frame at a time (`step`) or run it whole (`run`).
 class ScriptRunner {
  public:
+  enum class Status { Running, Passed, Failed };
+
   // `store` answers `expect pref` (none: every such check fails); `name` heads messages.
   ScriptRunner(eng::World& world, const eng::KvStore* store, std::ostream& err, std::string name = "script");
 
-  // 0 when every line ran and every check held; 1 at the first that failed (its
-  // line, what was expected and what was seen go to `err`).
+  // The lines `step` plays, from the first.
+  void start(std::vector<ScriptCommand> commands);
+  // Runs the lines up to and including the next frame, and the checks that follow
+  // it; a script whose remaining lines step no frame ends within this call.
+  // Passed when every line ran and every check held; Failed at the first that
+  // failed (its line, what was expected and what was seen go to `err`).
+  Status step();
+  // The whole script at once: 0 when it passed, 1 when it failed.
   int run(const std::vector<ScriptCommand>& commands);
   long frames() const { return frames_; }
   // Answers `expect sound` and `expect silence` (none: every such check fails).
   void set_audio(const eng::RecordingAudio* audio) { audio_ = audio; }
-  // Runs after every frame the script steps (a window paces its frames here).
-  std::function<void()> after_frame;
 
  private:
-  bool execute(const ScriptCommand& c);
+  // The line being played, over the frames it takes.
+  struct Playing {
+    const ScriptCommand* command = nullptr;
+    long frames = 0;  // how many it takes in all
+    long done = 0;
+    eng::Vec2 from, to;
+  };
+
+  bool begin(const ScriptCommand& c);
+  bool has_frames_left() const;
+  void play_frame();
   bool check(const ScriptCommand& c, std::string& seen);
   void frame();
   void press(eng::Vec2 pixels);
@@ -46,6 +62,10 @@ class ScriptRunner {
   std::ostream& err_;
   std::string name_;
   const eng::RecordingAudio* audio_ = nullptr;
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;
+  Playing playing_;
+  Status status_ = Status::Passed;
   long frames_ = 0;
 };
 

@@ -9,11 +9,8 @@
 
 #include "app/frame_pacer.h"
 #include "app/render_options.h"
-#include "app/script_runner.h"
-#include "app/window_config.h"
 #include "audio/game_clips.h"
 #include "platform/audio/world_audio.h"
-#include "platform/input/sdl_input.h"
 #include "platform/render/renderer.h"
 #include "platform/services/browser_opener.h"
 
@@ -54,94 +51,150 @@ void print_stats(const eng::Renderer& renderer, long frames, double wall, double
 
 }  // namespace
 
-int RunWindow(GameSession& session, const AppOptions& options) {
-  eng::World& world = session.world();
-  if (!world.has_scene(options.scene)) {
-    std::fprintf(stderr, "siegeline: there is no scene %d\n", options.scene);
-    return 2;
+WindowApp::WindowApp(GameSession& session, const AppOptions& options) : session_(session), options_(options) {}
+
+std::unique_ptr<WindowApp> WindowApp::open(GameSession& session, const AppOptions& options, int& code) {
+  std::unique_ptr<WindowApp> app(new WindowApp(session, options));
+  if (!app->open_window(code)) return nullptr;
+  return app;
+}
+
+bool WindowApp::open_window(int& code) {
+  eng::World& world = session_.world();
+  if (!world.has_scene(options_.scene)) {
+    std::fprintf(stderr, "siegeline: there is no scene %d\n", options_.scene);
+    code = 2;
+    return false;
   }
-  ParsedScript script;
-  if (!options.script.empty() && !ReadScript(options.script, script, std::cerr)) return 2;
+  if (!options_.script.empty() && !ReadScript(options_.script, script_, std::cerr)) {
+    code = 2;
+    return false;
+  }
   // The command line wins for this run; only what it left alone is remembered.
-  const std::filesystem::path config_file = WindowConfigPath();
-  WindowConfig config = ReadWindowConfig(config_file);
-  const bool size_given = options.width > 0;
+  config_file_ = WindowConfigPath();
+  config_ = ReadWindowConfig(config_file_);
+  size_given_ = options_.width > 0;
   eng::RendererOptions ro = GameRendererOptions();
-  ro.width = size_given ? options.width : config.width;
-  ro.height = size_given ? options.height : config.height;
-  ro.fullscreen = options.fullscreen || config.fullscreen;
+  ro.width = size_given_ ? options_.width : config_.width;
+  ro.height = size_given_ ? options_.height : config_.height;
+  ro.fullscreen = options_.fullscreen || config_.fullscreen;
   ro.icon = ro.asset_dir / "icons" / "siegeline.svg";
   std::string error;
-  auto renderer = eng::Renderer::create_window(ro, error);
-  if (!renderer) {
+  renderer_ = eng::Renderer::create_window(ro, error);
+  if (!renderer_) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
-    return 1;
+    code = 1;
+    finished_ = true;  // nothing to put away
+    return false;
   }
-  renderer->attach(world);
-  std::fprintf(stderr, "siegeline: drawing with %s%s (%s)\n", renderer->driver_name().c_str(),
-               renderer->vsync() ? ", vsync" : "", renderer->choice().c_str());
-  eng::WorldAudio audio(world, MakeGameClipsInBackground());
+  renderer_->attach(world);
+  std::fprintf(stderr, "siegeline: drawing with %s%s (%s)\n", renderer_->driver_name().c_str(),
+               renderer_->vsync() ? ", vsync" : "", renderer_->choice().c_str());
+  audio_ = std::make_unique<eng::WorldAudio>(world, MakeGameClipsInBackground());
   // Only the window program asks the real browser.
-  eng::SystemBrowserOpener browser;
-  world.provide<eng::BrowserOpener>(&browser);
-  eng::SdlInput input;
-  input.attach(renderer->sdl_window(), renderer->sdl_renderer());
-  world.load_scene_now(options.scene);
-
-  // The clock is the window program's alone: game code reads the world's time.
-  auto started = std::chrono::steady_clock::now();
-  double cpu_at_start = cpu_seconds();
-  long frames = 0;
-  bool first_noted = !options.stats;
-  FramePacer pacer;
-  int code = 0;
-  if (!options.script.empty()) {
+  browser_ = std::make_unique<eng::SystemBrowserOpener>();
+  world.provide<eng::BrowserOpener>(browser_.get());
+  input_.attach(renderer_->sdl_window(), renderer_->sdl_renderer());
+  world.load_scene_now(options_.scene);
+  first_noted_ = !options_.stats;
+  if (!options_.script.empty()) {
     // The script drives the input; the window only shows it, at the game's pace.
-    ScriptRunner runner(world, &session.store(), std::cerr, options.script);
-    runner.after_frame = [&] {
-      note_first_frame(*renderer, first_noted);
-      eng::SdlInput::drop_events();
-      pacer.wait(1.0 / 60.0);
-    };
-    code = runner.run(script.commands);
-    frames = runner.frames();
+    runner_.emplace(world, &session_.store(), std::cerr, options_.script);
+    runner_->start(std::move(script_.commands));
   } else {
-    world.read_input = [&](eng::World& w) {
-      input.pump(w);
-      if (w.input().key_down(eng::Key::F11)) renderer->toggle_fullscreen();
+    world.read_input = [this](eng::World& w) {
+      input_.pump(w);
+      if (w.input().key_down(eng::Key::F11)) renderer_->toggle_fullscreen();
     };
-    float dt = eng::Time::kFixedStep;
-    long shown = -1;
-    while (true) {
-      world.frame(dt);
-      ++frames;
-      note_first_frame(*renderer, first_noted);
-      if (world.input().quit || world.quit_requested()) break;
-      if (options.seconds >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(options.seconds))
-        break;
-      bool focus = input.has_focus();
-      audio.set_quiet(!focus);
-      bool paused = world.time_scale() == 0;
-      // The cap holds even where vsync is claimed: some drivers return at once.
-      // A frame that changed nothing on screen waits for input instead.
-      bool still = renderer->frames_presented() == shown;
-      shown = renderer->frames_presented();
-      dt = float(pacer.wait(FrameBudget(focus, paused), still ? eng::SdlInput::wait_for_event : nullptr));
+  }
+  return true;
+}
+
+WindowApp::~WindowApp() {
+  if (!finished_) finish();
+}
+
+bool WindowApp::frame(double now) {
+  if (over_) return false;
+  eng::World& world = session_.world();
+  // The clock is the host's alone: game code reads the world's time.
+  if (frames_ == 0) {
+    started_ = last_ = now;
+    cpu_at_start_ = cpu_seconds();
+  }
+  // The world holds the step to its bounds (a stall does not leap the battle on).
+  const float dt = frames_ == 0 ? eng::Time::kFixedStep : float(now - last_);
+  last_ = now;
+  if (runner_) {
+    ScriptRunner::Status status = runner_->step();
+    frames_ = runner_->frames();
+    note_first_frame(*renderer_, first_noted_);
+    eng::SdlInput::drop_events();
+    budget_ = 1.0 / 60.0;
+    still_ = false;
+    if (status != ScriptRunner::Status::Running) {
+      code_ = status == ScriptRunner::Status::Passed ? 0 : 1;
+      over_ = true;
     }
-    world.read_input = nullptr;
+    return !over_;
   }
-  if (options.stats)
-    print_stats(*renderer, frames, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
-                cpu_seconds() - cpu_at_start);
-  world.provide<eng::BrowserOpener>(&session.browser());
-  if (!size_given) {
-    eng::Viewport size = renderer->windowed_size();
-    if (size.width >= kMinSide && size.height >= kMinSide) config = {size.width, size.height, config.fullscreen};
+  if (options_.seconds >= 0 && frames_ > 0 && now - started_ >= options_.seconds) {
+    over_ = true;
+    return false;
   }
-  if (!options.fullscreen) config.fullscreen = renderer->fullscreen();
-  if (!WriteWindowConfig(config_file, config, error)) std::fprintf(stderr, "siegeline: %s\n", error.c_str());
-  renderer->detach(world);
-  return code;
+  world.frame(dt);
+  ++frames_;
+  note_first_frame(*renderer_, first_noted_);
+  if (world.input().quit || world.quit_requested()) {
+    over_ = true;
+    return false;
+  }
+  bool focus = input_.has_focus();
+  audio_->set_quiet(!focus);
+  budget_ = FrameBudget(focus, world.time_scale() == 0);
+  still_ = renderer_->frames_presented() == shown_;
+  shown_ = renderer_->frames_presented();
+  return true;
+}
+
+int WindowApp::finish() {
+  if (finished_) return code_;
+  finished_ = true;
+  eng::World& world = session_.world();
+  world.read_input = nullptr;
+  if (options_.stats) print_stats(*renderer_, frames_, last_ - started_, cpu_seconds() - cpu_at_start_);
+  world.provide<eng::BrowserOpener>(&session_.browser());
+  if (!size_given_) {
+    eng::Viewport size = renderer_->windowed_size();
+    if (size.width >= kMinSide && size.height >= kMinSide) config_ = {size.width, size.height, config_.fullscreen};
+  }
+  if (!options_.fullscreen) config_.fullscreen = renderer_->fullscreen();
+  std::string error;
+  if (!WriteWindowConfig(config_file_, config_, error)) std::fprintf(stderr, "siegeline: %s\n", error.c_str());
+  renderer_->detach(world);
+  // A host that never returns from its loop (a browser) never closes the store.
+  session_.store().commit();
+  return code_;
+}
+
+namespace {
+
+double steady_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int RunWindow(GameSession& session, const AppOptions& options) {
+  int code = 0;
+  std::unique_ptr<WindowApp> app = WindowApp::open(session, options, code);
+  if (!app) return code;
+  FramePacer pacer;
+  // The cap holds even where vsync is claimed: some drivers return at once. A
+  // frame that changed nothing on screen waits for input instead.
+  while (app->frame(steady_seconds()))
+    pacer.wait(app->budget(), app->still() ? eng::SdlInput::wait_for_event : nullptr);
+  return app->finish();
 }
 
 }  // namespace sl

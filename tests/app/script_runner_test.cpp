@@ -254,6 +254,42 @@ TEST_F(ScriptRun, AFailedCheckNamesItsLineAndStopsTheRun) {
   }
 }
 
+TEST_F(ScriptRun, AStepPlaysOneFrameWithTheChecksAroundIt) {
+  using S = ScriptRunner::Status;
+  const struct {
+    const char* script;
+    std::vector<S> steps;
+    long frames;
+  } cases[] = {
+      // Checks before the first frame and after the last run in the same step.
+      {"expect scene 0\ntap 100 700\nexpect scene 0\nframes 2\nexpect log x\n",
+       {S::Running, S::Running, S::Running, S::Passed}, 4},
+      {"frames 1\nexpect scene 3\nframes 5\n", {S::Failed}, 1},
+      {"expect scene 0\n", {S::Passed}, 0},
+      {"wait 0\nkey space\n", {S::Passed}, 1},
+  };
+  world.log("x");
+  for (const auto& c : cases) {
+    ScriptRunner runner(world, store.get(), err, "menu.script");
+    runner.start(ParseScript(c.script).commands);
+    std::vector<S> steps;
+    do steps.push_back(runner.step());
+    while (steps.back() == S::Running && steps.size() < 20);
+    EXPECT_EQ(steps, c.steps) << c.script;
+    EXPECT_EQ(runner.frames(), c.frames) << c.script;
+    EXPECT_EQ(runner.step(), steps.back()) << c.script;  // an ended script stays ended
+  }
+}
+
+TEST_F(ScriptRun, AQuitFailsTheNextLine) {
+  eng::World& w = world;
+  uitest::element<eng::Button>(w, uitest::canvas(w, 9, "Quit"), "Quit", {0, 500}, {100, 100}, "Quit",
+                                [&w] { w.request_quit(); });
+  EXPECT_EQ(run("tap Quit\nwait 1\n"), 1);
+  EXPECT_EQ(frames, 2);  // the tap's release ran; nothing after it
+  EXPECT_EQ(err.str(), "menu.script:2: failed: wait 1\n  saw: the game had quit\n");
+}
+
 TEST_F(ScriptRun, PointsScaleByHeightAndCentreTheExtraWidth) {
   world.viewport() = {2560, 1080};  // 21:9 at 1080 high: 320 px spare on each side
   run("tap 0 0");

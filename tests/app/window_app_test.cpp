@@ -1,0 +1,126 @@
+#include "app/window_app.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace sl {
+namespace {
+
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double wall_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A window on SDL's dummy driver whose remembered size and art cache live in a
+// folder of the test's own.
+class WindowFrames : public ::testing::Test {
+ protected:
+  WindowFrames() {
+    for (auto [name, value] : {std::pair{"XDG_CONFIG_HOME", dir.path().c_str()}, {"XDG_CACHE_HOME", dir.path().c_str()},
+                               {"SIEGELINE_ASSET_DIR", SIEGELINE_ASSET_DIR}}) {
+      const char* v = std::getenv(name);
+      saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+      setenv(name, value, 1);
+    }
+    session.open_in_memory(1);
+    session.world().echo_log = false;
+    options.width = 320;
+    options.height = 180;
+  }
+  ~WindowFrames() override {
+    app.reset();
+    for (auto& [name, value] : saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+  void open() {
+    int code = -1;
+    app = WindowApp::open(session, options, code);
+    ASSERT_TRUE(app) << "exit code " << code;
+  }
+
+  TempDir dir;
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+  GameSession session;
+  AppOptions options;
+  std::unique_ptr<WindowApp> app;
+};
+
+TEST_F(WindowFrames, NoFrameWaitsEvenWhenNothingChangesOnScreen) {
+  options.scene = 14;
+  open();
+  // This screen stands still after its first frame: the desktop's loop would
+  // wait for input there, and a frame that did so itself would sit off the CPU
+  // for most of its budget.
+  constexpr int kFrames = 60;
+  double now = 1000.0, off_cpu = 0;
+  bool seen_still = false;
+  for (int i = 0; i < kFrames; ++i) {
+    double wall = wall_seconds(), cpu = thread_cpu_seconds();
+    ASSERT_TRUE(app->frame(now));
+    off_cpu += (wall_seconds() - wall) - (thread_cpu_seconds() - cpu);
+    seen_still = seen_still || app->still();
+    now += app->budget();
+  }
+  EXPECT_TRUE(seen_still);
+  EXPECT_LT(off_cpu, 0.5 * kFrames / 60.0);
+  EXPECT_EQ(app->frames(), kFrames);
+  EXPECT_EQ(app->finish(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "siegeline" / "window.conf"));
+}
+
+TEST_F(WindowFrames, TheWorldStepsByTheHostsClock) {
+  open();
+  eng::World& world = session.world();
+  ASSERT_TRUE(app->frame(50.0));
+  EXPECT_FLOAT_EQ(world.time().unscaled_delta_time, eng::Time::kFixedStep);  // no clock before the first
+  ASSERT_TRUE(app->frame(50.025));
+  EXPECT_NEAR(world.time().unscaled_delta_time, 0.025, 1e-5);
+  ASSERT_TRUE(app->frame(60.0));  // a stall: held to the longest step
+  EXPECT_FLOAT_EQ(world.time().unscaled_delta_time, eng::Time::kMaxFrame);
+  world.request_quit();
+  EXPECT_FALSE(app->frame(60.02));
+  EXPECT_FALSE(app->frame(60.04));  // over stays over
+  EXPECT_EQ(app->frames(), 4);
+}
+
+TEST_F(WindowFrames, AScriptPlaysOneFrameACallAndEndsTheRun) {
+  const std::filesystem::path script = dir.path() / "menu.script";
+  for (const auto& [text, code] : {std::pair{"frames 3\nexpect scene 0\n", 0}, {"frames 2\nexpect scene 5\n", 1}}) {
+    std::ofstream(script) << text;
+    options.script = script.string();
+    open();
+    int calls = 0;
+    double now = 0;
+    while (app->frame(now += 1.0 / 60)) ++calls;
+    EXPECT_EQ(calls + 1, app->frames()) << text;  // the last frame ends it
+    EXPECT_EQ(app->finish(), code) << text;
+    app.reset();
+  }
+}
+
+TEST_F(WindowFrames, RunForSecondsStopsAtTheHostsTime) {
+  options.seconds = 0.5;
+  open();
+  double now = 10.0;
+  int frames = 0;
+  while (app->frame(now)) {
+    ++frames;
+    now += 0.125;
+  }
+  EXPECT_EQ(frames, 4);
+}
+
+}  // namespace
+}  // namespace sl
