@@ -113,6 +113,10 @@ void BuildMapScene(eng::World& w) {
   BuildMapTopBar(screen, actions);
   BuildUnitLevels(screen);
   BuildMapPlayButton(screen, actions);
+  // The top bar's shop, upgrades and balances, and the notice under them, come before
+  // the panels so an open panel is drawn over them and takes their taps.
+  const OfferPanels offers = AddMapEconomy(w, screen, flag.handle());
+  AddDoubledCoinsNotice(screen);
   const MapPanels panels = BuildMapPanels(screen, actions);
   for (ObjectHandle h : spots)
     if (auto* l = w.get<Levelmanager>(h)) {
@@ -121,8 +125,7 @@ void BuildMapScene(eng::World& w) {
       l->slider = panels.slider;
       l->Mute = panels.mute;
     }
-  MapBackKey(panels, AddMapEconomy(w, screen, flag.handle()), actions);
-  AddDoubledCoinsNotice(screen);
+  MapBackKey(panels, offers, actions);
 }
 
 }  // namespace sl
