@@ -13,6 +13,8 @@ void StoruAndElse::Start() {
 void StoruAndElse::DeactivateStoryChart() {
   world().set_time_scale(1);
   SetShown(world(), storyChart, false);
+  for (eng::ObjectHandle dialog : heldBack) SetShown(world(), dialog, true);
+  heldBack.clear();
 }
 
 }  // namespace sl

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -10,6 +11,8 @@ namespace sl {
 class StoruAndElse : public eng::Behaviour {
  public:
   eng::ObjectHandle storyChart;
+  // Dialogs held back while the story shows (one dialog at a time), shown when it closes.
+  std::vector<eng::ObjectHandle> heldBack;
 
   void Start() override;
   void DeactivateStoryChart();

@@ -1,6 +1,7 @@
 #include "economy/daily_reward.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
@@ -37,6 +38,7 @@ void DailyReward::Start() {
 }
 
 void DailyReward::Update() {
+  if (showingEnergy_) ShowEnergy();  // the shop or a battle may change it
   if (!_timerIsReady) return;
   SetMaxEnergy();
   const auto* prefs = world().service<PrefsStore>();
@@ -50,7 +52,10 @@ void DailyReward::Update() {
   }
 }
 
-void DailyReward::Label(std::string_view text) { WriteLabelText(world(), timeLabel, text); }
+void DailyReward::Label(std::string_view text) {
+  showingEnergy_ = false;
+  WriteLabelText(world(), timeLabel, text);
+}
 
 void DailyReward::Fill(float value) {
   eng::GameObject* o = world().get(_progress);
@@ -83,18 +88,35 @@ void DailyReward::claimReward(int x) {
 
 eng::Sequence DailyReward::CheckTime() {
   disableButton();
-  Label("Checking the time");
   TimeManager* tm = TimeManager::sharedInstance;
-  if (!tm || &tm->world() != &world()) co_return;
+  const std::uint64_t request = tm && &tm->world() == &world() ? tm->RequestTime() : 0;
+  // No service, or none asked: nothing is being checked, so the panel shows the energy.
+  if (request == 0) {
+    ShowEnergy();
+    co_return;
+  }
+  Label("Checking the time");
   eng::ObjectHandle clock = tm->object().handle();
-  std::uint64_t request = tm->RequestTime();
   auto live = [this, clock]() -> TimeManager* {
     eng::GameObject* o = world().get(clock);
     return o ? o->get<TimeManager>() : nullptr;
   };
   co_await eng::WaitUntil([&] { return !live() || live()->Ended(request); });
   // A failed, late or garbled answer changes nothing: the next check is the next start.
-  if (TimeManager* now = live(); now && now->Answered(request)) updateTime();
+  if (TimeManager* now = live(); now && now->Answered(request))
+    updateTime();
+  else
+    ShowEnergy();
+}
+
+void DailyReward::ShowEnergy() {
+  const auto* prefs = world().service<PrefsStore>();
+  if (!prefs) return;
+  const int energy = prefs->GetInt(keys::kEnergy);
+  if (showingEnergy_ && energy == shownEnergy_) return;
+  Label("Energy " + std::to_string(energy));
+  showingEnergy_ = true;
+  shownEnergy_ = energy;
 }
 
 void DailyReward::Stamp() {

@@ -43,8 +43,12 @@ class DailyReward : public eng::Behaviour {
 
  private:
   void Label(std::string_view text);
+  // Between checks the label shows the energy, kept current while it stays.
+  void ShowEnergy();
   void Fill(float value);
   void Stamp();
+  bool showingEnergy_ = false;
+  int shownEnergy_ = 0;
 };
 
 }  // namespace sl

@@ -32,7 +32,8 @@ void AddDailyRewardPanel(eng::World& w, eng::GameObject& column) {
     auto* button = b ? b->get<eng::Button>() : nullptr;
     if (r && button && button->interactable) r->rewardClicked();
   });
-  eng::Label& label = ui::Text(claim.object(), "claim reward label", "", {0.5f, 0.5f}, {280, 80}, {0, 0}, 26, ui::kInk);
+  // Light: the button is dimmed while the reward waits, which is nearly always.
+  eng::Label& label = ui::Text(claim.object(), "claim reward label", "", {0.5f, 0.5f}, {280, 80}, {0, 0}, 26, ui::kParchment);
   label.wrap = false;
 
   auto& reward = panel.add<DailyReward>();

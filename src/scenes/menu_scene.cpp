@@ -99,6 +99,11 @@ void BuildMenuScene(eng::World& w) {
   oc.credits = BuildCreditsPanel(canvas, actions);
   oc.soon = BuildSoonNotice(canvas);
   ObjectHandle chart = first_run ? BuildStoryChart(actions) : ObjectHandle{};
+  if (GameObject* daily = chart ? w.find_by_name("daily reward") : nullptr) {
+    // The daily energy waits for the story: its first refill comes once the story closes.
+    daily->SetActive(false);
+    controller.get<StoruAndElse>()->heldBack.push_back(daily->handle());
+  }
   ObjectHandle scores = ScoresWindow(canvas, oc.canvas).get<BetsScores>()->bestScores;
   MenuBackKey(back, oc, chart, scores, actions);
 }

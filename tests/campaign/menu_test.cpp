@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "base/prefs_keys.h"
@@ -12,6 +13,7 @@
 #include "campaign/singelton.h"
 #include "campaign/transition_state.h"
 #include "campaign_fixture.h"
+#include "economy/daily_reward.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "support/temp_dir.h"
@@ -50,6 +52,24 @@ TEST_F(Menu, FullResetRunsOnTheFirstStartOnly) {
   EXPECT_EQ(prefs().GetString("level0"), "Gold");
   EXPECT_EQ(prefs().GetInt("Coins"), 300);
   EXPECT_FALSE(shown("story chart"));
+}
+
+TEST_F(Menu, TheFirstStoryIsTheOnlyDialogUntilItCloses) {
+  prefs().SetInt("Energy", 9);
+  w->load_scene_now(0);
+  frames(3);
+  EXPECT_TRUE(shown("story chart"));
+  std::vector<sl::DailyReward*> rewards;
+  w->find_all(rewards, true);
+  ASSERT_EQ(rewards.size(), 1u);
+  eng::GameObject* daily = &rewards[0]->object();
+  EXPECT_FALSE(daily->active_in_hierarchy());
+  EXPECT_EQ(prefs().GetInt("Energy"), 9);
+  press_escape();  // closes the story
+  frames(2);
+  EXPECT_FALSE(shown("story chart"));
+  EXPECT_TRUE(daily->active_in_hierarchy());
+  EXPECT_EQ(prefs().GetInt("Energy"), 32);  // the first refill, now in sight
 }
 
 // Only a store that has never been played is reset: a marker of another kind or

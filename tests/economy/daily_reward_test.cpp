@@ -155,6 +155,7 @@ TEST_F(Daily, BadAnswersAndOldAnswersChangeNothing) {
   prefs.SetInt("_date", 20261224);
   prefs.SetInt("Energy", 1);
   build();
+  EXPECT_EQ(label->text, "Checking the time");  // while the request is open
   for (const char* bad : {"", "garbage", "2026-12-25/25:00:00", "2026-12-25"}) {
     http.ReplyText(bad);
     frames(2);
@@ -162,7 +163,7 @@ TEST_F(Daily, BadAnswersAndOldAnswersChangeNothing) {
   http.Reply(eng::HttpReply{false, 500, "2026-12-25/10:00:00", "status 500"});
   frames(2);
   EXPECT_EQ(prefs.GetInt("Energy"), 1);
-  EXPECT_EQ(label->text, "Checking the time");
+  EXPECT_EQ(label->text, "Energy 1");  // no answer: nothing is being checked any more
   EXPECT_TRUE(tm->_currentDate.empty());
 
   // Two checks at once: the older one's answer is dropped, the newer decides.
@@ -193,8 +194,12 @@ TEST_F(Daily, NoServiceAddressAsksNothingAndTheGameGoesOn) {
   build();
   seconds(1);
   EXPECT_EQ(http.pending(), 0u);
-  EXPECT_EQ(label->text, "Checking the time");
+  // Nothing is asked, so nothing is said of checking: the panel shows the energy.
+  EXPECT_EQ(label->text, "Energy 32");
   EXPECT_EQ(prefs.GetInt("Energy"), 32);
+  prefs.SetInt("Energy", 12);  // spent in a battle, or bought in the shop
+  frames(1);
+  EXPECT_EQ(label->text, "Energy 12");
 }
 
 // The whole cycle over real HTTP against the local server: one refill, none
