@@ -66,16 +66,16 @@ TEST_F(WinPanel, DoubleCoinsWatchedToTheEndRecordsTheWinAndGoesToTheMap) {
   EXPECT_GT(session.prefs().GetFloat("time"), 6.0f);
 }
 
-TEST_F(WinPanel, ContinueRecordsAtOnceAndTheInterstitialPlaysOnTheMap) {
+// The local advert service holds no interstitial outside its test mode: nothing
+// interrupts the way from a won battle to the map.
+TEST_F(WinPanel, ContinueRecordsAtOnceAndNoAdvertInterrupts) {
   win(2);
   tap("continue");
   EXPECT_EQ(w->active_scene(), 16);
   EXPECT_EQ(str("lv2"), "true");
   EXPECT_EQ(session.prefs().GetInt("Coins"), 120);
-  ASSERT_NE(w->find_by_name("advert card"), nullptr);
-  frames(5 * 60 + 2);
+  frames(2);
   EXPECT_EQ(w->find_by_name("advert card"), nullptr);
-  EXPECT_EQ(session.prefs().GetInt("Coins"), 120);
 }
 
 TEST_F(WinPanel, DoubleCoinsSkippedRecordsTheWinWithItsCoins) {

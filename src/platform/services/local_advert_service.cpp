@@ -5,8 +5,8 @@
 
 namespace eng {
 
-bool LocalAdvertService::Known(std::string_view placement) {
-  return placement == kInterstitialPlacement || placement == kRewardedPlacement;
+bool LocalAdvertService::Known(std::string_view placement) const {
+  return placement == kRewardedPlacement || (placement == kInterstitialPlacement && test_mode_);
 }
 
 void LocalAdvertService::Initialize(std::string_view gameId, bool testMode) {
@@ -20,7 +20,7 @@ void LocalAdvertService::Initialize(std::string_view gameId, bool testMode) {
     game_id_ = std::string(gameId);
     test_mode_ = testMode;
   }
-  QueueReady(kInterstitialPlacement);
+  if (test_mode_) QueueReady(kInterstitialPlacement);
   QueueReady(kRewardedPlacement);
 }
 

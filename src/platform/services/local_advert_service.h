@@ -10,7 +10,9 @@ namespace eng {
 
 // Adverts drawn inside the game: each one is an advert card (a persistent modal
 // canvas) that plays for a few seconds of real time and can be skipped part way.
-// One advert at a time; both placements are ready once the service is initialised.
+// One advert at a time. The rewarded placement is ready once the service is
+// initialised; the interstitial only in test mode: a desktop has no advertiser, and a
+// card nobody asked for would only interrupt the game after a battle.
 class LocalAdvertService : public AdvertService {
  public:
   explicit LocalAdvertService(World& world, AdvertCardLook look = {}) : world_(world), look_(std::move(look)) {}
@@ -28,7 +30,7 @@ class LocalAdvertService : public AdvertService {
   void Advance(World& world) override;
 
  private:
-  static bool Known(std::string_view placement);
+  bool Known(std::string_view placement) const;
   World& world_;
   AdvertCardLook look_;
   bool initialized_ = false;

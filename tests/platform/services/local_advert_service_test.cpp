@@ -95,8 +95,24 @@ TEST_F(LocalAdverts, PlaysFiveRealSecondsThroughAFrozenGameAndAScene) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(LocalAdverts, SkipComesAtTwoSeconds) {
+TEST_F(LocalAdverts, OutsideTestModeOnlyTheRewardedAdvertIsHeld) {
   ads.Initialize("3418271", false);
+  frames(1);
+  EXPECT_FALSE(heard.has("ready video"));
+  EXPECT_TRUE(heard.has("ready rewardedVideo"));
+  EXPECT_FALSE(ads.IsReady("video"));
+  ads.Show("video");
+  frames(1);
+  EXPECT_TRUE(heard.has("finished video Failed"));
+  EXPECT_EQ(card(), nullptr);
+  ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+  ads.Show("rewardedVideo");
+  frames(1);
+  EXPECT_TRUE(heard.has("started rewardedVideo"));
+}
+
+TEST_F(LocalAdverts, SkipComesAtTwoSeconds) {
+  ads.Initialize("3418271", true);
   frames(1);
   ads.Show("video");
   frames(60);
