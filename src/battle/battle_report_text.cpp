@@ -7,7 +7,13 @@
 
 namespace sl {
 
-void BattleReportText::Update() {
+void BattleReportText::Update() { Write(); }
+
+void BattleReportText::on_active_changed(bool active) {
+  if (active) Write();
+}
+
+void BattleReportText::Write() {
   const auto* report = BattleReport::Of(world());
   if (!report || !report->closed()) return;
   BattleSummary summary = report->Summary();

@@ -11,6 +11,14 @@ class BattleReportText : public eng::Behaviour {
   eng::ObjectHandle timeText;  // set in the scene; may be absent
 
   void Update() override;
+
+ protected:
+  // The panel's first frame already shows the report: written as it opens, not a
+  // frame later.
+  void on_active_changed(bool active) override;
+
+ private:
+  void Write();
 };
 
 }  // namespace sl

@@ -35,11 +35,11 @@ sl::BattleSummary FromLine(const std::string& line) {
   return s;
 }
 
-// Plays on to the end panel and returns what its report says.
+// Plays on to the end panel and returns what its report says in the first frame that
+// shows it: a panel drawn with an empty report would show nothing until a later frame.
 std::string PanelReport(eng::World& w, const char* window) {
   for (int i = 0; i < 60 * 6; ++i) {
-    if (eng::GameObject* label = w.find_by_name(std::string(window) + " report");
-        label && label->active_in_hierarchy() && !label->get<eng::Label>()->text.empty())
+    if (eng::GameObject* label = w.find_by_name(std::string(window) + " report"); label && label->active_in_hierarchy())
       return label->get<eng::Label>()->text;
     w.frame(eng::Time::kFixedStep);
   }
