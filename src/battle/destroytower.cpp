@@ -32,7 +32,8 @@ void Destroytower::Update() {
   dragon = drag ? drag->handle() : eng::ObjectHandle{};
   RefindArmies(w, {bowmans, swordmans, Gshieldmans, badbowmans, badswordmans, Bshieldmans});
 
-  if (health <= 0 && (falling_ || !LossCameFirst())) {
+  down_ = Down();
+  if (down_ && (falling_ || !LossCameFirst())) {
     // The shake lasts until the collapse; the fallen tower stands still.
     if (!collapsed_) SetCameraShake(world(), true);
     if (!falling_) {
@@ -64,6 +65,10 @@ bool Destroytower::LossCameFirst() const {
   const eng::GameObject* player = world().get(otherTower);
   const auto* tower = player ? player->get<Gtower>() : nullptr;
   return !tower || tower->FellBefore(world().time().frame);
+}
+
+bool Destroytower::Decided() const {
+  return Down() || iWon || losing_ || (!otherTower.is_null() && !world().get(otherTower));
 }
 
 void Destroytower::KillDefensiveBows() {

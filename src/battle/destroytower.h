@@ -29,8 +29,16 @@ class Destroytower : public eng::Behaviour {
   void Start() override;
   void Update() override;
 
-  void SetHealth(float dammage) { health -= dammage; }
+  // A tower at 0 is down for good: nothing raises it again during its fall.
+  void SetHealth(float dammage) {
+    if (dammage < 0 && Down()) return;
+    health -= dammage;
+  }
   float GetHealth() const { return health; }
+  // At 0 now or since an earlier frame.
+  bool Down() const { return down_ || health <= 0; }
+  // The battle is decided for this tower: it is down, or the player's tower fell.
+  bool Decided() const;
   void Winning(bool won) { iWon = won; }
   void KillDefensiveBows();
   void Loosing();
@@ -42,6 +50,7 @@ class Destroytower : public eng::Behaviour {
   // The player's tower went down first (gone, or falling since an earlier frame): the
   // loss holds and this tower no longer falls.
   bool LossCameFirst() const;
+  bool down_ = false;
   bool falling_ = false;
   bool collapsed_ = false;
   bool losing_ = false;

@@ -24,7 +24,8 @@ void Gtower::Start() {
 // enemy tower's fall has already struck down every enemy fighter, and a battle the
 // player won on the last blow should not be recorded as nothing.
 void Gtower::Update() {
-  if (health <= 0 && (falling_ || !EnemyTowerDown())) {
+  down_ = Down();
+  if (down_ && (falling_ || !EnemyTowerDown())) {
     // The shake lasts until the collapse; the fallen tower stands still.
     if (!collapsed_) SetCameraShake(world(), true);
     if (!falling_) {
@@ -42,7 +43,11 @@ bool Gtower::EnemyTowerDown() const {
   if (otherTower.is_null()) return false;
   const eng::GameObject* enemy = world().get(otherTower);
   const auto* tower = enemy ? enemy->get<Destroytower>() : nullptr;
-  return !tower || tower->GetHealth() <= 0;
+  return !tower || tower->Down();
+}
+
+bool Gtower::Decided() const {
+  return Down() || winning_ || (!otherTower.is_null() && !world().get(otherTower));
 }
 
 void Gtower::StandFirm() {

@@ -23,8 +23,16 @@ class Gtower : public eng::Behaviour {
   void Start() override;
   void Update() override;
 
-  void SetHealth(float dammage) { health -= dammage; }
+  // A tower at 0 is down for good: nothing raises it again during its fall.
+  void SetHealth(float dammage) {
+    if (dammage < 0 && Down()) return;
+    health -= dammage;
+  }
   float GetHealth() const { return health; }
+  // At 0 now or since an earlier frame.
+  bool Down() const { return down_ || health <= 0; }
+  // The battle is decided for this tower: it is down, or the enemy tower is gone.
+  bool Decided() const;
   void freeze();
   // The player tower's fall began in an earlier frame than `frame`: the loss came first.
   bool FellBefore(uint64_t frame) const { return falling_ && fallFrame_ < frame; }
@@ -37,6 +45,7 @@ class Gtower : public eng::Behaviour {
  private:
   // Whether the enemy tower is down (at 0 or gone): then this tower no longer falls.
   bool EnemyTowerDown() const;
+  bool down_ = false;
   bool falling_ = false;
   bool collapsed_ = false;
   uint64_t fallFrame_ = 0;

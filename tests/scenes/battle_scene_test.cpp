@@ -149,6 +149,25 @@ TEST_F(BattleScene, TowerRepairAndReinforcementsFollowTheTowersStartingHealth) {
   }
 }
 
+// Level 5 repairs its tower for the first 90 s; a tower at 0 is down all the same,
+// and a player tower at 0 during that fall neither falls nor loses the battle.
+TEST_F(BattleScene, AFallingTowerIsNotRepairedAndTheFirstFallDecides) {
+  w->load_scene_now(5);
+  seconds(10);
+  auto* enemy = w->find_first<sl::Destroytower>();
+  auto* player = w->find_first<sl::Gtower>();
+  ASSERT_TRUE(enemy && player);
+  enemy->health = 0;
+  seconds(1);
+  EXPECT_LE(enemy->health, 0) << "repaired during its fall";
+  player->SetHealth(player->health);
+  seconds(10);
+  EXPECT_TRUE(panel_shown("win panel"));
+  EXPECT_FALSE(panel_shown("loss panel"));
+  EXPECT_NE(w->find_first<sl::Gtower>(), nullptr) << "the player's tower fell too";
+  EXPECT_EQ(w->find_first<sl::Destroytower>(), nullptr);
+}
+
 TEST_F(BattleScene, RetryReloadsTheLevelWithEnergyAtTheCap) {
   session.prefs().SetInt("maxEnergy", 32);
   session.prefs().SetInt("Energy", 3);
