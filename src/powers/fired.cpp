@@ -1,5 +1,7 @@
 #include "powers/fired.h"
 
+#include <algorithm>
+
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "battle/defender.h"
@@ -14,7 +16,7 @@ void Fired::on_active_changed(bool active) {
   lit_before_ = true;
   // The normal mode's dragon level, whatever the mode.
   const auto* prefs = world().service<PrefsStore>();
-  dag = (prefs ? prefs->GetInt(keys::kDragonLevel) : 0) * 3 + 3;
+  dag = std::clamp(prefs ? prefs->GetInt(keys::kDragonLevel) : 0, 0, kMaxDragonLevel) * 3 + 3;
   if (auto* health = object().get_in_parent<defender>()) health->DealDamage(float(dag));
 }
 

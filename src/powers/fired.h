@@ -10,6 +10,9 @@ namespace sl {
 class Fired : public eng::Behaviour {
  public:
   static constexpr float kBurnSeconds = 2;
+  // The dragon levels there are templates for: a stored level outside them burns as
+  // the nearest one, as the dragon that flies is chosen.
+  static constexpr int32_t kMaxDragonLevel = 4;
 
   int32_t dag = 0;
 

@@ -129,6 +129,21 @@ TEST_F(Flame, BurnHitsAtOnceThenPerSecondForTwoSeconds) {
   EXPECT_NEAR(healthOf(enemy), 1000 - 27 - 18, 0.5f);
 }
 
+// A damaged stored level burns as the nearest dragon there is: never a heal, never
+// past the top level.
+TEST_F(Flame, TheBurnFollowsTheDragonLevelWithinItsRange) {
+  struct Case {
+    int32_t level;
+    float firstHit;
+  } cases[] = {{-10, 3}, {0, 3}, {4, 15}, {5, 15}, {2147483647, 15}};
+  for (const Case& c : cases) {
+    prefs.SetInt("dragonLevel", c.level);
+    eng::GameObject& enemy = enemyUnit({0, -4, 0}, 5000);
+    burnOf(enemy).SetActive(true);
+    EXPECT_FLOAT_EQ(healthOf(enemy), 5000 - c.firstHit) << c.level;
+  }
+}
+
 TEST_F(Flame, TheFlameLightsTheBurnThroughTheHealthComponent) {
   eng::GameObject& enemy = enemyUnit({0, -4, 0});
   bodyOf(enemy).get<sl::defender>()->OnTriggerEnter(fire);
