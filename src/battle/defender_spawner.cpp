@@ -9,6 +9,7 @@
 #include "base/refusal_shake.h"
 #include "base/tags.h"
 #include "base/unit_lists.h"
+#include "battle/battle_decided.h"
 #include "battle/defenderbutton.h"
 #include "battle/fight_optimisation.h"
 #include "battle/stars_display.h"
@@ -127,6 +128,7 @@ const eng::Template* DefenderSpawner::TemplateOf(LegionKind kind) const {
 }
 
 void DefenderSpawner::Legion(std::string_view key, eng::ObjectHandle shop, const LegionKind (&kinds)[kLegionSize]) {
+  if (BattleDecided(world())) return;
   auto* prefs = world().service<PrefsStore>();
   int charges = prefs ? prefs->GetInt(key) : 0;
   // Counted now, not at the last per-frame count: two presses in one frame would

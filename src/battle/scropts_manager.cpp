@@ -13,6 +13,7 @@
 #include "base/unit_lists.h"
 #include "base/unit_roles.h"
 #include "battle/attackordefend.h"
+#include "battle/battle_decided.h"
 #include "battle/battle_panels.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/level_records.h"
@@ -187,12 +188,14 @@ void ScroptsManager::Retry() {
 }
 
 void ScroptsManager::SpeedUpTime() {
+  if (BattleDecided(world())) return;
   const auto* prefs = world().service<PrefsStore>();
   if (prefs && prefs->GetInt(keys::kDoubleTime) > 0) StartSequence(SUT());
   else OpenCoinShop();
 }
 
 void ScroptsManager::SpeedUpResourceSysteme() {
+  if (BattleDecided(world())) return;
   const auto* prefs = world().service<PrefsStore>();
   if (prefs && prefs->GetInt(keys::kDoubleResources) > 0) StartSequence(SURS());
   else OpenCoinShop();

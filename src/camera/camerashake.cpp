@@ -30,6 +30,7 @@ void Camerashake::Update() {
 }
 
 void Camerashake::RainyDay() {
+  if (powersClosed && powersClosed(world())) return;
   auto* prefs = world().service<PrefsStore>();
   int charges = prefs ? prefs->GetInt(keys::kArrowRain) : 0;
   if (charges >= 1) {

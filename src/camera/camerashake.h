@@ -28,6 +28,8 @@ class Camerashake : public eng::Behaviour {
   bool raining = false;
   eng::Template arrow;  // set in the scene: the falling arrow
   eng::Quat arrowRotation;  // set in the scene with the template: its own tilt
+  // Set in the scene: true once the battle is decided, when no rain is sold any more.
+  bool (*powersClosed)(const eng::World&) = nullptr;
   float InstanceX = 0;
 
   void Start() override;

@@ -7,6 +7,7 @@
 #include "base/prefs_store.h"
 #include "base/tags.h"
 #include "base/unit_lists.h"
+#include "battle/battle_decided.h"
 #include "battle/scropts_manager.h"
 #include "camera/zomm_in_and_out.h"
 #include "powers/fireball.h"
@@ -50,6 +51,7 @@ void Specialpowermanager::Pay(int32_t& cost) {
 }
 
 void Specialpowermanager::InvokeDragon() {
+  if (BattleDecided(world())) return;
   checkIfFreeEnergy();
   // Looked up now too: a dragon placed earlier in this frame already counts.
   if (world().get(drago) || world().find_with_tag(tags::kDragon)) return;
@@ -67,6 +69,7 @@ void Specialpowermanager::InvokeDragon() {
 }
 
 void Specialpowermanager::InvokeFireBall() {
+  if (BattleDecided(world())) return;
   checkIfFreeEnergy();
   if (world().get(fireball) || world().find_with_tag(tags::kFireball)) return;
   bool pays = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/power_button_lock.h"
 #include "battle/scropts_manager.h"
 #include "battle/span.h"
 #include "battle/stars_display.h"
@@ -88,9 +89,13 @@ void BuildControlButtons(GameObject& hud, eng::ObjectHandle manager, eng::Object
   ui::IconButton(hud, "pause", "ui/icons/pause.svg", {1, 0}, size, row.next(),
                  ManagerCall(w, manager, &ScroptsManager::Pause));
   ui::IconButton(hud, "double speed", "ui/icons/double_speed.svg", {1, 0}, size, row.next(),
-                 ManagerCall(w, manager, &ScroptsManager::SpeedUpTime));
+                 ManagerCall(w, manager, &ScroptsManager::SpeedUpTime))
+      .object()
+      .add<PowerButtonLock>();
   ui::IconButton(hud, "double income", "ui/icons/double_income.svg", {1, 0}, size, row.next(),
-                 ManagerCall(w, manager, &ScroptsManager::SpeedUpResourceSysteme));
+                 ManagerCall(w, manager, &ScroptsManager::SpeedUpResourceSysteme))
+      .object()
+      .add<PowerButtonLock>();
   ui::IconButton(hud, "zoom", "ui/icons/zoom_out.svg", {1, 0}, size, row.next(), [&w, camera] {
     if (auto* z = w.get<ZommInAndOut>(camera)) z->AdjustZoom();
   });

@@ -6,6 +6,7 @@
 #include "battle/falling_from_tower.h"
 #include "platform/render/sprite.h"
 #include "scenes/arrow_templates.h"
+#include "scenes/battlefield.h"
 #include "units/bradar.h"
 #include "units/defensivebow.h"
 #include "units/depth_scale.h"

@@ -4,7 +4,9 @@
 
 #include "base/prefs_keys.h"
 #include "base/tags.h"
+#include "battle/battle_decided.h"
 #include "battle/defender_spawner.h"
+#include "battle/power_button_lock.h"
 #include "camera/camerashake.h"
 #include "platform/ui/image.h"
 #include "powers/back_up_announcement.h"
@@ -35,6 +37,7 @@ constexpr float kPowerButtonSize = 90;
 eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, eng::Vec2 at,
                         std::function<void()> click) {
   eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize}, at, std::move(click));
+  b.object().add<PowerButtonLock>();
   GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {58, 40}, {4, 6});
   badge.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 215));
   eng::Label& count = ui::Text(badge, name + " count", "0", {0.5f, 0.5f}, {58, 40}, {}, 32, ui::kParchment);
@@ -149,6 +152,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   if (auto* rain = w.get<Camerashake>(objects.camera)) {
     rain->arrow = RainArrowTemplate();
     rain->arrowRotation = eng::Quat::from_euler_z(kRainArrowTilt);
+    rain->powersClosed = &BattleDecided;
   }
   if (auto* spawner = w.get<DefenderSpawner>(objects.spawner)) spawner->spawners = BuildLegionPoints(w);
 }

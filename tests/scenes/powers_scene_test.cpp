@@ -5,6 +5,9 @@
 
 #include "base/prefs_keys.h"
 #include "battle/defender.h"
+#include "battle/destroytower.h"
+#include "battle/gtower.h"
+#include "battle/power_button_lock.h"
 #include "battle/spice_up.h"
 #include "camera/camerashake.h"
 #include "platform/animation/animator.h"
@@ -12,6 +15,7 @@
 #include "powers/back_up_announcement.h"
 #include "camera/zomm_in_and_out.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "powers/fireball.h"
 #include "powers/fired.h"
 #include "powers/specialpowermanager.h"
@@ -108,6 +112,38 @@ TEST_F(PowersScene, TheEnemysBackupBringsTheAnnouncement) {
   seconds(8);
   EXPECT_FALSE(found[0]->object().active_self());
 }
+
+// Once either tower is at 0 the battle is decided: every power and boost button is
+// disabled, and a press that still reaches one takes no energy and no charge.
+struct PowersAfterTheFall : PowersScene, ::testing::WithParamInterface<bool> {};
+
+TEST_P(PowersAfterTheFall, NothingIsSoldOrSpent) {
+  const bool enemyFalls = GetParam();
+  const char* items[] = {"ArrowRain", "SwordLegion", "BowsLegion", "ShieldsLegion", "MixteLegion", "DoubleTime",
+                         "DoubleResources"};
+  for (const char* item : items) session.prefs().SetInt(item, 1);
+  if (enemyFalls) w->find_first<sl::Destroytower>()->health = 0;
+  else w->find_first<sl::Gtower>()->health = 0;
+  seconds(1);
+  std::vector<sl::PowerButtonLock*> locks;
+  w->find_all(locks, true);
+  ASSERT_EQ(locks.size(), 9u) << "dragon, fireball, rain, four legions, two boosts";
+  for (sl::PowerButtonLock* lock : locks) {
+    auto* button = lock->object().get<eng::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->interactable) << lock->object().name();
+    button->on_click();
+  }
+  seconds(0.5);
+  EXPECT_EQ(session.prefs().GetInt("Energy"), 100);
+  for (const char* item : items) EXPECT_EQ(session.prefs().GetInt(item), 1) << item;
+  EXPECT_EQ(w->find_with_tag("Drag"), nullptr);
+  EXPECT_EQ(w->find_with_tag("Fireball"), nullptr);
+  EXPECT_FALSE(w->find_first<sl::Camerashake>()->raining);
+  EXPECT_EQ(w->time_scale(), 1.0f) << "no boost, no shop panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(PowersScene, PowersAfterTheFall, ::testing::Bool());
 
 }  // namespace
 
