@@ -1,7 +1,4 @@
 #include "platform/physics/physics.h"
-#include "platform/physics/box2d_broad_phase.h"
-#include "platform/physics/box2d_clock.h"
-#include "platform/physics/box2d_pairing.h"
 
 #include <box2d/box2d.h>
 
@@ -454,11 +451,7 @@ bool Collider::overlaps_point(Vec2 p) const { return fixture_ && fixture_->TestP
 
 // --- PhysicsWorld ---
 
-PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) {
-  quiet_box2d_clock();
-  quick_box2d_pairing();
-  quick_box2d_broad_phase();
-}
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::set_gravity(Vec2 g) { impl_->b2.SetGravity(to_b2(g)); }

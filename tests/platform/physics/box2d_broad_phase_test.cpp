@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <box2d/b2_broad_phase.h>
 #include <box2d/box2d.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "platform/physics/box2d_broad_phase.h"
-
 namespace {
 
 // A filter with Box2D's own rule that is not the default object: its world pairs
-// through the library's own update, so it is the reference.
+// through the release's update (UpdatePairsAsReleased), so it is the reference.
 struct SameRuleFilter : b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return b2ContactFilter::ShouldCollide(a, b); }
 };
@@ -99,12 +98,12 @@ std::vector<std::string> Battle(bool reference, uint64_t& offered) {
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) contacts += " " + EventLog::Name(c);
     log.push_back(contacts);
   }
-  offered = eng::box2d_pairs_offered();
+  offered = b2PairsOffered();
   return log;
 }
 
 TEST(Box2dBroadPhase, SameContactsInTheSameOrderForFewerPairs) {
-  uint64_t before = eng::box2d_pairs_offered(), after_reference = 0, after_quick = 0;
+  uint64_t before = b2PairsOffered(), after_reference = 0, after_quick = 0;
   std::vector<std::string> reference = Battle(true, after_reference);
   std::vector<std::string> quick = Battle(false, after_quick);
   ASSERT_EQ(quick.size(), reference.size());

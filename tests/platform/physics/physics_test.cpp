@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/physics/box2d_pairing.h"
 #include "platform/physics/physics.h"
 
 namespace {
@@ -203,7 +202,7 @@ TEST(Physics, GravityAndTransformMovesReachTheBody) {
 
 // An arrow crossing a crowd meets the same bodies over many steps while its
 // proxy moves on: each body it may meet hears it once coming and once going,
-// a body filtered out never does, and the pairing went through the game's own.
+// and a body filtered out never does.
 TEST(Physics, ArrowThroughACrowdMeetsEachBodyOnce) {
   World w;
   std::vector<ContactLog*> met, filtered;
@@ -224,7 +223,6 @@ TEST(Physics, ArrowThroughACrowdMeetsEachBodyOnce) {
   tip.mask = 0x0002;
   w.flush_awake();
   for (int i = 0; i < 120; ++i) w.frame();
-  EXPECT_TRUE(eng::box2d_pairing_replaced());
   for (ContactLog* log : met) EXPECT_EQ(log->events, (std::vector<std::string>{"enter arrow", "exit arrow"}));
   for (ContactLog* log : filtered) EXPECT_TRUE(log->events.empty());
 }

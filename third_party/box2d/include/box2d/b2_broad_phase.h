@@ -28,6 +28,8 @@
 #include "b2_collision.h"
 #include "b2_dynamic_tree.h"
 
+#include <stdint.h>  // Siegeline: for b2PairsOffered
+
 struct B2_API b2Pair
 {
 	int32 proxyIdA;
@@ -78,6 +80,12 @@ public:
 	/// Update the pairs. This results in pair callbacks. This can only add pairs.
 	template <typename T>
 	void UpdatePairs(T* callback);
+
+	/// Siegeline: the release's pair update, under its own name. UpdatePairs is
+	/// this for every callback but a contact manager, which has its own
+	/// (b2_contact_pair_update.cpp) and falls back to this one.
+	template <typename T>
+	void UpdatePairsAsReleased(T* callback);
 
 	/// Query an AABB for overlapping proxies. The callback class
 	/// is called for each proxy that overlaps the supplied AABB.
@@ -169,8 +177,9 @@ inline float b2BroadPhase::GetTreeQuality() const
 	return m_tree.GetAreaRatio();
 }
 
+// Siegeline: the release's UpdatePairs, renamed.
 template <typename T>
-void b2BroadPhase::UpdatePairs(T* callback)
+void b2BroadPhase::UpdatePairsAsReleased(T* callback)
 {
 	// Reset pair buffer
 	m_pairCount = 0;
@@ -217,6 +226,24 @@ void b2BroadPhase::UpdatePairs(T* callback)
 	// Reset move buffer
 	m_moveCount = 0;
 }
+
+// Siegeline: the release's update for any callback, and the program's own for a
+// contact manager: each shape scans only the shapes its filter meets, so two
+// fighters of one side are never offered as a pair. The pairs it offers, and
+// their order, are the release's.
+template <typename T>
+inline void b2BroadPhase::UpdatePairs(T* callback)
+{
+	UpdatePairsAsReleased(callback);
+}
+
+class b2ContactManager;
+
+template <>
+B2_API void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* manager);
+
+/// Siegeline: pairs offered to a contact manager so far, by every broad phase of the process.
+B2_API uint64_t b2PairsOffered();
 
 template <typename T>
 inline void b2BroadPhase::Query(T* callback, const b2AABB& aabb) const

@@ -22,7 +22,30 @@
 
 #include "box2d/b2_timer.h"
 
+// Siegeline: a clock that does not tick, on every platform. The timer only feeds
+// b2World's profile, which the game never reads, and it was read several times per
+// island per step (every fighter is an island of its own): an eighth of a battle.
+#if 1
+
 #if defined(_WIN32)
+double b2Timer::s_invFrequency = 0.0;
+b2Timer::b2Timer() : m_start(0.0) {}
+#elif defined(__linux__) || defined (__APPLE__)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+#else
+b2Timer::b2Timer() {}
+#endif
+
+void b2Timer::Reset()
+{
+}
+
+float b2Timer::GetMilliseconds() const
+{
+	return 0.0f;
+}
+
+#elif defined(_WIN32)
 
 double b2Timer::s_invFrequency = 0.0;
 

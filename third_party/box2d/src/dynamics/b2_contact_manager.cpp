@@ -178,6 +178,18 @@ void b2ContactManager::FindNewContacts()
 	m_broadPhase.UpdatePairs(this);
 }
 
+// Siegeline: whether the contact joins these two fixture children, either way round.
+static bool b2SameContact(const b2Contact* c, const b2Fixture* fixtureA, int32 indexA,
+						  const b2Fixture* fixtureB, int32 indexB)
+{
+	const b2Fixture* fA = c->GetFixtureA();
+	const b2Fixture* fB = c->GetFixtureB();
+	int32 iA = c->GetChildIndexA();
+	int32 iB = c->GetChildIndexB();
+	return (fA == fixtureA && fB == fixtureB && iA == indexA && iB == indexB) ||
+		   (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA);
+}
+
 void b2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB)
 {
 	b2FixtureProxy* proxyA = (b2FixtureProxy*)proxyUserDataA;
@@ -198,34 +210,10 @@ void b2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB)
 		return;
 	}
 
-	// TODO_ERIN use a hash table to remove a potential bottleneck when both
-	// bodies have a lot of contacts.
-	// Does a contact already exist?
-	b2ContactEdge* edge = bodyB->GetContactList();
-	while (edge)
-	{
-		if (edge->other == bodyA)
-		{
-			b2Fixture* fA = edge->contact->GetFixtureA();
-			b2Fixture* fB = edge->contact->GetFixtureB();
-			int32 iA = edge->contact->GetChildIndexA();
-			int32 iB = edge->contact->GetChildIndexB();
-
-			if (fA == fixtureA && fB == fixtureB && iA == indexA && iB == indexB)
-			{
-				// A contact already exists.
-				return;
-			}
-
-			if (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA)
-			{
-				// A contact already exists.
-				return;
-			}
-		}
-
-		edge = edge->next;
-	}
+	// Siegeline: the filter first, then the shorter contact list. Both questions
+	// only read, so asking them first spares the walk for pairs they drop: an arrow
+	// in a crowd has a contact with every body near it. The contacts made, and
+	// their order, are the release's.
 
 	// Does a joint override collision? Is at least one body dynamic?
 	if (bodyB->ShouldCollide(bodyA) == false)
@@ -237,6 +225,22 @@ void b2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB)
 	if (m_contactFilter && m_contactFilter->ShouldCollide(fixtureA, fixtureB) == false)
 	{
 		return;
+	}
+
+	// Does a contact already exist? It sits on both bodies' lists: walk both in
+	// step, so the shorter one ends the search.
+	for (b2ContactEdge *edgeA = bodyA->GetContactList(), *edgeB = bodyB->GetContactList();
+		 edgeA && edgeB; edgeA = edgeA->next, edgeB = edgeB->next)
+	{
+		if (edgeA->other == bodyB && b2SameContact(edgeA->contact, fixtureA, indexA, fixtureB, indexB))
+		{
+			return;
+		}
+
+		if (edgeB->other == bodyA && b2SameContact(edgeB->contact, fixtureA, indexA, fixtureB, indexB))
+		{
+			return;
+		}
 	}
 
 	// Call the factory.
