@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,54 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "platform/render/svg_size.h"
 
 namespace eng {
-
-namespace {
-
-// Cached rasters are raw ARGB pixels behind a small header: a start-up reads
-// them back with one copy, where a PNG would cost a full inflate.
-constexpr uint32_t kRasterMagic = 0x41524C53;  // "SLRA"
-
-// The file's name holds the height asked for; the rasteriser, keeping the
-// aspect, may have rounded it by a pixel, so the header's own size is taken.
-SDL_Surface* read_raster(const std::filesystem::path& file, int height) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return nullptr;
-  uint32_t header[3] = {0, 0, 0};
-  SDL_Surface* s = nullptr;
-  if (std::fread(header, sizeof header, 1, f) == 1 && header[0] == kRasterMagic && std::abs(int(header[2]) - height) <= 2 &&
-      header[1] > 0 && header[1] <= 16384 && header[2] <= 16384) {
-    s = SDL_CreateRGBSurfaceWithFormat(0, int(header[1]), int(header[2]), 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s != nullptr;
-    for (int y = 0; ok && y < int(header[2]); ++y)
-      ok = std::fread(static_cast<uint8_t*>(s->pixels) + y * s->pitch, 4, header[1], f) == header[1];
-    if (!ok && s) {
-      SDL_FreeSurface(s);
-      s = nullptr;
-    }
-  }
-  std::fclose(f);
-  return s;
-}
-
-// `argb` is ARGB8888.
-bool write_raster(const SDL_Surface* argb, const std::filesystem::path& file) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  bool ok = f != nullptr;
-  uint32_t header[3] = {kRasterMagic, uint32_t(argb->w), uint32_t(argb->h)};
-  ok = ok && std::fwrite(header, sizeof header, 1, f) == 1;
-  for (int y = 0; ok && y < argb->h; ++y)
-    ok = std::fwrite(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, 4, size_t(argb->w), f) == size_t(argb->w);
-  if (f) ok = std::fclose(f) == 0 && ok;
-  return ok;
-}
-
-}  // namespace
-
 
 namespace {
 
@@ -81,14 +36,8 @@ bool read_file(const std::filesystem::path& path, std::string& out) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path art_dir, std::filesystem::path disk_dir, int max_side)
-    : renderer_(renderer), art_dir_(std::move(art_dir)), disk_dir_(std::move(disk_dir)), max_side_(max_side) {
-  if (!disk_dir_.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(disk_dir_, ec);
-    if (ec) disk_dir_.clear();  // no cache folder: rasterise every start
-  }
-}
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path art_dir, RasterCacheSettings disk, int max_side)
+    : renderer_(renderer), art_dir_(std::move(art_dir)), disk_(std::move(disk)), max_side_(max_side) {}
 
 ArtCache::~ArtCache() { clear_textures(); }
 
@@ -163,15 +112,8 @@ bool ArtCache::make_texture(Art& art) {
 }
 
 bool ArtCache::build(Entry& e, std::string_view path, int height) {
-  SDL_Surface* surface = nullptr;
-  std::filesystem::path file;
-  if (!disk_dir_.empty()) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx_%d.argb", static_cast<unsigned long long>(e.hash), height);
-    file = disk_dir_ / name;
-    surface = read_raster(file, height);
-    if (surface) ++disk_loads_;
-  }
+  SDL_Surface* surface = disk_.read(e.hash, height);
+  if (surface) ++disk_loads_;
   bool fresh = false;
   if (!surface) {
     SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
@@ -191,14 +133,7 @@ bool ArtCache::build(Entry& e, std::string_view path, int height) {
     SDL_FreeSurface(surface);
     if (!argb) return false;
   }
-  if (fresh && !file.empty()) {
-    // Written aside and renamed, so a second game never reads half a file.
-    std::filesystem::path tmp = file;
-    tmp += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(SDL_GetTicks64());
-    std::error_code ec;
-    if (write_raster(argb, tmp)) std::filesystem::rename(tmp, file, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-  }
+  if (fresh) disk_.write(e.hash, height, argb);
   int tw = argb->w, th = argb->h;
   // Opaque inside its outermost ring of pixels (which the rasteriser smooths):
   // a full-screen background is then copied without blending.

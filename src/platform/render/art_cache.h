@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/string_hash.h"
+#include "platform/render/raster_disk_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,8 +17,8 @@ namespace eng {
 
 // SVG art turned into textures. Each file is rasterised at the largest size it
 // is drawn at, in quantised steps (a zoom does not rasterise every frame), and
-// drawn scaled down from there. Rasters are also kept on disk, keyed by the
-// file's content and the pixel size, so the next start skips the SVG parse.
+// drawn scaled down from there. Rasters are also kept on disk (RasterDiskCache),
+// keyed by the file's content and the pixel size, so the next start skips the SVG parse.
 class ArtCache {
  public:
   struct Art {
@@ -27,8 +28,8 @@ class ArtCache {
     bool opaque = false;  // no transparent pixel: copied without blending
   };
 
-  // `disk_dir` empty: no disk cache.
-  ArtCache(SDL_Renderer* renderer, std::filesystem::path art_dir, std::filesystem::path disk_dir, int max_side = 4096);
+  // `disk.dir` empty: no disk cache.
+  ArtCache(SDL_Renderer* renderer, std::filesystem::path art_dir, RasterCacheSettings disk, int max_side = 4096);
   ~ArtCache();
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
@@ -48,6 +49,7 @@ class ArtCache {
 
   int rasterisations() const { return rasterisations_; }
   int disk_loads() const { return disk_loads_; }
+  const RasterDiskCache& disk() const { return disk_; }
   // The smallest raster step of at least `px` pixels.
   static int quantise(float px);
 
@@ -68,7 +70,7 @@ class ArtCache {
 
   SDL_Renderer* renderer_;
   std::filesystem::path art_dir_;
-  std::filesystem::path disk_dir_;
+  RasterDiskCache disk_;
   int max_side_;
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
   int rasterisations_ = 0;

@@ -144,7 +144,10 @@ bool Renderer::init_caches(const RendererOptions& options, std::string& /*error*
   if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.max_texture_width > 0)
     max_side = std::min({max_side, info.max_texture_width, info.max_texture_height});
   m.software = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", options.cache_dir, max_side);
+  RasterCacheSettings disk(options.cache_dir);
+  disk.build = options.cache_build;
+  disk.limit = options.cache_limit;
+  m.art = std::make_unique<ArtCache>(m.renderer, options.asset_dir / "art", disk, max_side);
   m.text = std::make_unique<TextCache>(m.renderer, options.font_dir.empty() ? options.asset_dir / "fonts" : options.font_dir);
   if (options.prebake && SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
     m.art->keep_pixels = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ struct RendererOptions {
   std::filesystem::path asset_dir;  // holds art/ and fonts/
   std::filesystem::path font_dir;   // the fonts when they live elsewhere; empty: asset_dir/fonts
   std::filesystem::path cache_dir;  // rasterised art between starts; empty: none
+  std::string cache_build;          // the build that writes the cache: another's rasters are replaced
+  uint64_t cache_limit = uint64_t(64) << 20;  // bytes the cache folder may hold
   std::string title = "Siegeline";
   int width = 1920, height = 1080;  // the window's first size, or the offscreen frame
   bool fullscreen = false;          // the window opens full screen
