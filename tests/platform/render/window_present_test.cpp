@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/game_session.h"
+#include "app/script_runner.h"
 #include "platform/render/demo_scene.h"
 #include "platform/render/renderer.h"
 #include "support/xvfb_display.h"
@@ -18,6 +21,7 @@
 // is compiled on its own.
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#undef Status  // the script runner's own
 
 namespace {
 
@@ -58,18 +62,15 @@ std::vector<uint32_t> screen_pixels(eng::Renderer& r) {
                             AllPlanes, ZPixmap);
   if (!image) return {};
   std::vector<uint32_t> out;
-  out.reserve(size_t(size.width) * size_t(size.height));
-  for (int y = 0; y < size.height; ++y)
-    for (int x = 0; x < size.width; ++x) {
-      unsigned long p = XGetPixel(image, x, y);
-      auto channel = [&](unsigned long mask) {
-        int shift = 0;
-        while (mask && !(mask & 1)) mask >>= 1, ++shift;
-        return uint32_t((p >> shift) & 0xFF);
-      };
-      out.push_back(0xFF000000u | channel(image->red_mask) << 16 | channel(image->green_mask) << 8 |
-                    channel(image->blue_mask));
+  // A 24-bit screen keeps 32-bit xRGB pixels; any other layout is not read.
+  if (image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+      image->blue_mask == 0xFF) {
+    out.resize(size_t(size.width) * size_t(size.height));
+    for (int y = 0; y < size.height; ++y) {
+      auto* row = reinterpret_cast<const uint32_t*>(image->data + size_t(y) * size_t(image->bytes_per_line));
+      for (int x = 0; x < size.width; ++x) out[size_t(y) * size_t(size.width) + size_t(x)] = row[x] | 0xFF000000u;
     }
+  }
   XDestroyImage(image);
   return out;
 }
@@ -92,11 +93,34 @@ std::string differences(const std::vector<uint32_t>& a, const std::vector<uint32
   return std::to_string(count) + " pixels, first at" + first;
 }
 
-TEST(WindowPresent, EachPresentedFrameIsOnScreenAsAWholeRedrawDrawsIt) {
-  XvfbDisplay x("800x600x24");
-  if (!x.ready()) GTEST_SKIP() << "no Xvfb to open a real window on";
-  ScopedEnv display("DISPLAY", x.name()), driver("SDL_VIDEODRIVER", "x11"), software("SIEGELINE_RENDERER", "software");
+// A software-drawn window on a private X server; the frame it should show comes
+// from a second renderer that draws every frame whole.
+class WindowPresent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x.ready()) GTEST_SKIP() << "no Xvfb to open a real window on";
+    std::string error;
+    window = eng::Renderer::create_window(small_frame(), error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_EQ(window->driver_name(), "software");
+    whole = eng::Renderer::create_offscreen(small_frame(), error);
+    ASSERT_TRUE(whole) << error;
+  }
+  // After the window's frame: the screen against the same frame drawn whole.
+  void expect_screen_is_whole_frame(eng::World& world, int frame) {
+    whole->render(world);
+    std::vector<uint32_t> drawn = frame_pixels(*whole), shown = screen_pixels(*window);
+    ASSERT_FALSE(shown.empty()) << "the window could not be read back";
+    ASSERT_TRUE(shown == drawn) << "frame " << frame << ": the screen differs from the whole frame in "
+                                << differences(shown, drawn, 640);
+  }
 
+  XvfbDisplay x{"800x600x24"};
+  ScopedEnv display{"DISPLAY", x.name()}, driver{"SDL_VIDEODRIVER", "x11"}, software{"SIEGELINE_RENDERER", "software"};
+  std::unique_ptr<eng::Renderer> window, whole;
+};
+
+TEST_F(WindowPresent, EachPresentedFrameIsOnScreenAsAWholeRedrawDrawsIt) {
   eng::World world;
   world.echo_log = false;
   demo::build(world);
@@ -105,26 +129,45 @@ TEST(WindowPresent, EachPresentedFrameIsOnScreenAsAWholeRedrawDrawsIt) {
   eng::RectTransform::place(clock, {0.5f, 0}, {300, 90}, {0, 120});
   auto& counter = clock.add<eng::Label>("00 : 00", 64);
 
-  std::string error;
-  auto window = eng::Renderer::create_window(small_frame(), error);
-  ASSERT_TRUE(window) << error;
-  ASSERT_EQ(window->driver_name(), "software");
-  auto whole = eng::Renderer::create_offscreen(small_frame(), error);
-  ASSERT_TRUE(whole) << error;
-
   for (int frame = 0; frame < 24; ++frame) {
     float t = float(frame) / 60.0f;
     bird.object().transform().set_local_position({-6 + 24 * t, 0.5f + 0.4f * std::sin(9 * t), 0});
     if (frame % 4 == 0) counter.text = "00 : " + std::to_string(10 + frame);
     SDL_PumpEvents();  // the window's own events (shown, exposed) as the game reads them
     window->render_if_changed(world);
-    whole->render(world);
-    std::vector<uint32_t> drawn = frame_pixels(*whole), shown = screen_pixels(*window);
-    ASSERT_FALSE(shown.empty()) << "the window could not be read back";
-    ASSERT_TRUE(shown == drawn) << "frame " << frame << ": the screen differs from the whole frame in "
-                                << differences(shown, drawn, 640);
+    ASSERT_NO_FATAL_FAILURE(expect_screen_is_whole_frame(world, frame));
   }
   EXPECT_GE(window->partial_frames(), 16) << "the frames after the first are presented in part";
+}
+
+// A scripted battle of the game's own (a swordsman picked and sent, a pause): the
+// clock, the stars, the fighter and the counter on screen keep up with the world.
+TEST_F(WindowPresent, AScriptedBattleOnScreenIsTheBattleDrawnWhole) {
+  sl::ParsedScript script;
+  std::ostringstream err;
+  ASSERT_TRUE(sl::ReadScript(SIEGELINE_SOURCE_DIR "/tests/scripts/battle_deploy.script", script, err)) << err.str();
+  sl::GameSession session;
+  session.open_in_memory(3);  // the script's seed
+  eng::World& world = session.world();
+  world.echo_log = false;
+  window->attach(world);
+  world.load_scene_now(1);
+  // Compared inside the drawing step: the end of a frame may change the world again.
+  long frame = 0;
+  auto draw = world.draw;
+  world.draw = [&](eng::World& w) {
+    draw(w);
+    if (!HasFailure()) expect_screen_is_whole_frame(w, int(frame));  // the first difference says it all
+    ++frame;
+  };
+  sl::ScriptRunner runner(world, &session.store(), err, "battle_deploy");
+  runner.start(script.commands);
+  sl::ScriptRunner::Status status;
+  while ((status = runner.step()) == sl::ScriptRunner::Status::Running)
+    SDL_PumpEvents();  // the window's own events, as the game reads them
+  EXPECT_EQ(status, sl::ScriptRunner::Status::Passed) << err.str();
+  EXPECT_GE(window->partial_frames(), frame / 2) << "of " << frame << " frames";
+  window->detach(world);
 }
 
 }  // namespace
