@@ -38,6 +38,7 @@ class BattleReport : public eng::Behaviour {
   // Stops counting; fighters still standing count their life up to now.
   void Close();
   bool closed() const { return closed_; }
+  int deployed(bool player) const { return deployed_[player ? 0 : 1]; }
 
   BattleSummary Summary() const;
 

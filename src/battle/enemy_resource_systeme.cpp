@@ -43,7 +43,15 @@ void EnemyResourceSysteme::EnemyResourceSpeed() {
 
 void EnemyResourceSysteme::SwitcDifficulty() { difficulty = difficultyBase + IncomeScheduleBonus(timer); }
 
+bool EnemyResourceSysteme::StillWaiting() {
+  if (!waitForPlayer) return false;
+  const auto* report = BattleReport::Of(world());
+  if (timer > kWaitSeconds || (report && report->deployed(true) >= kWaitFighters)) waitForPlayer = false;
+  return waitForPlayer;
+}
+
 void EnemyResourceSysteme::AddStar() {
+  if (StillWaiting()) return;
   // Game frame time over the time scale is real time: the same income at any speed-up,
   // none while paused.
   if (star <= 6.0f) star += resourceSpeed * enemyResourceSpeed * world().time().delta_time * difficulty / timeScale;

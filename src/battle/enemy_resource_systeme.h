@@ -14,6 +14,11 @@ class EnemyResourceSysteme : public eng::Behaviour {
   int stars = 0;
   float star = 0;
   float resourceSpeed{};  // set in the scene
+  // Set in the scene for a newcomer's first battle (level 1 until it is won in this
+  // mode): no income until the player has raised kWaitFighters or kWaitSeconds passed.
+  bool waitForPlayer = false;
+  static constexpr int kWaitFighters = 2;
+  static constexpr float kWaitSeconds = 20;
 
   void Start() override;
   void Update() override;
@@ -28,6 +33,9 @@ class EnemyResourceSysteme : public eng::Behaviour {
   void QuelBug();
   // The clock: one more second at once, then one per real second.
   eng::Sequence Timer();
+
+ private:
+  bool StillWaiting();
 };
 
 // The income bonus over the battle time t (bands open below, closed above).

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/prefs_keys.h"
+#include "base/prefs_store.h"
 #include "base/tags.h"
 #include "battle/add_health.h"
 #include "battle/attackordefend.h"
@@ -159,6 +161,9 @@ GameObject& BuildEnemySystems(eng::World& w, const LevelRow& row) {
   auto& income = enemy.add<EnemyResourceSysteme>();
   income.difficultyBase = row.difficultyBase;
   income.resourceSpeed = row.enemyResourceSpeed;
+  // The first battle waits for a newcomer to raise an army, until it has been won.
+  const auto* prefs = w.service<PrefsStore>();
+  income.waitForPlayer = row.levelIndex == 1 && prefs && prefs->GetString(LevelKey(*prefs, keys::kUnlocked, 1)) != "true";
   // Spawning on its own object, which the enemy tower's fall switches off.
   GameObject& spawning = w.create("Enemy Spawning");
   auto& spawn = spawning.add<EnemySpawnSysteme>();

@@ -24,7 +24,8 @@ TEST(Sim, IdlePlayerFieldsNothingAndTheLimitEndsTheBattle) {
   sl::SimOptions o;
   o.bot = "idle";
   o.limit = 20;
-  sl::SimResult r = sl::SimulateBattle(o, 1, 4);
+  // Level 2: the first battle's enemy would wait for the player.
+  sl::SimResult r = sl::SimulateBattle(o, 2, 4);
   EXPECT_EQ(r.result, "timeout");
   EXPECT_EQ(r.playerDeployed, 0);
   EXPECT_GT(r.enemyDeployed, 0);

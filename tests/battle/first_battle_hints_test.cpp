@@ -3,8 +3,10 @@
 #include "app/game_session.h"
 #include "base/prefs_keys.h"
 #include "battle/attackordefend.h"
+#include "battle/battle_report.h"
 #include "battle/defender_spawner.h"
 #include "battle/destroytower.h"
+#include "battle/enemy_resource_systeme.h"
 #include "battle/first_battle_hints.h"
 #include "battle/stars_display.h"
 #include "platform/core/world.h"
@@ -67,4 +69,36 @@ TEST_F(FirstBattle, HintsFollowThePlayerAndStopAfterTheWin) {
   // Other levels have none.
   Load(2);
   EXPECT_EQ(Plate(), nullptr);
+}
+
+// The first battle waits for a newcomer: no enemy income until two fighters stand or
+// 20 s have passed, until level 1 is won in this mode. Every other battle earns at once.
+TEST_F(FirstBattle, TheEnemyWaitsForTheNewcomersFirstFighters) {
+  struct Case {
+    const char* name;
+    int level;
+    bool won;
+    int deployAt;      // seconds in; -1: none
+    float quietUntil;  // the enemy has no stars until then
+    float earningBy;   // and has some by then
+  } cases[] = {
+      {"waits 20 s", 1, false, -1, 19.5f, 21},
+      {"two fighters end the wait", 1, false, 5, 5, 6},
+      {"won once", 1, true, -1, 0, 1},
+      {"another level", 2, false, -1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.prefs().SetString(sl::keys::kUnlocked.data() + std::string("1"), c.won ? "true" : "false");
+    Load(c.level);
+    auto* income = w->find_first<sl::EnemyResourceSysteme>();
+    ASSERT_NE(income, nullptr);
+    for (int frame = 0; frame < int(c.earningBy * 60); ++frame) {
+      if (c.deployAt >= 0 && frame == c.deployAt * 60)
+        for (int i = 0; i < 2; ++i) sl::BattleReport::Of(*w)->CountDeployed(true);
+      if (frame == int(c.quietUntil * 60) - 1) EXPECT_EQ(income->star, 0.0f) << "earning too soon";
+      Frames(1);
+    }
+    EXPECT_GT(income->star, 0.0f);
+  }
 }

@@ -53,7 +53,7 @@ TEST_F(BattleScene, EnemyFieldsUnitsAtTheRightEdgeInTheFirstMinute) {
 }
 
 TEST_F(BattleScene, WinningFreezesFourSecondsAfterTheTowerFalls) {
-  seconds(20);
+  seconds(40);  // the first battle's enemy waits 20 s for a newcomer
   ASSERT_GT(enemies(), 0);
   auto* tower = w->find_first<sl::Destroytower>();
   ASSERT_NE(tower, nullptr);
@@ -113,7 +113,7 @@ TEST_F(BattleScene, DoubleSpeedEndingLeavesTheWinFrozen) {
 }
 
 TEST_F(BattleScene, TheEnemyStopsSpawningOnceItsTowerFalls) {
-  seconds(20);
+  seconds(40);  // the first battle's enemy waits 20 s for a newcomer
   ASSERT_GT(enemies(), 0);
   w->find_first<sl::Destroytower>()->health = 0;
   seconds(40);
@@ -122,7 +122,7 @@ TEST_F(BattleScene, TheEnemyStopsSpawningOnceItsTowerFalls) {
     w->for_each_with_tag(tag, [&](eng::GameObject& o) { alive += !o.get<eng::Animator>()->GetBool("dead"); });
   EXPECT_EQ(alive, 0);
   // The battle clock still runs for the win's records.
-  EXPECT_GE(w->find_first<sl::EnemyResourceSysteme>()->timer, 59);
+  EXPECT_GE(w->find_first<sl::EnemyResourceSysteme>()->timer, 79);
 }
 
 // Insane mode halves the towers; repairs and reinforcements come at the same share of
