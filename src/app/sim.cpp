@@ -9,6 +9,7 @@
 #include "app/game_session.h"
 #include "app/input_limits.h"
 #include "app/sim_bot.h"
+#include "economy/upgrade_table.h"
 #include "app/whole_number.h"
 #include "base/prefs_keys.h"
 #include "base/tags.h"
@@ -36,6 +37,8 @@ float DifficultyValue(const std::string& name) {
 SimBot::Kind BotKind(const std::string& name) {
   if (name == "idle") return SimBot::Kind::Idle;
   if (name == "random") return SimBot::Kind::Random;
+  if (name == "newcomer") return SimBot::Kind::Newcomer;
+  if (name == "planner") return SimBot::Kind::Planner;
   return SimBot::Kind::Greedy;
 }
 
@@ -99,7 +102,8 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
     const std::string& v = args[++i];
     long long n = 0;
     if (a == "--bot") {
-      if (v != "idle" && v != "greedy" && v != "random") return fail("--bot is idle, greedy or random");
+      if (v != "idle" && v != "greedy" && v != "random" && v != "newcomer" && v != "planner")
+        return fail("--bot is idle, greedy, random, newcomer or planner");
       o.bot = v;
     } else if (a == "--level") {
       if (v == "all") o.level = 0;
@@ -121,6 +125,9 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& o, std:
     } else if (a == "--powers") {
       if (v != "on" && v != "off") return fail("--powers is on or off");
       o.powers = v == "on";
+    } else if (a == "--upgrades") {
+      if (v != "none" && v != "max") return fail("--upgrades is none or max");
+      o.maxUpgrades = v == "max";
     } else if (a == "--limit") {
       if (!ParseWholeNumber(v, n) || n < 1 || n > 36000) return fail("--limit needs battle seconds from 1");
       o.limit = double(n);
@@ -147,6 +154,9 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
   prefs.SetFloat(keys::kDifficulty, DifficultyValue(o.difficulty));
   prefs.SetInt(keys::kMaxEnergy, 24);
   prefs.SetInt(keys::kEnergy, 24);
+  // A fresh store for every battle, so the upgrades are the sim's to set.
+  if (o.maxUpgrades)
+    for (const UpgradeKind& kind : kUpgradeKinds) prefs.SetInt(ModeKey(prefs, kind.keyPrefix), kMaxUpgradeLevel);
   SimBot bot(BotKind(o.bot), seed * 0x9E3779B97F4A7C15ull + uint64_t(level), o.powers);
   if (o.bot == "random") {
     prefs.SetInt(keys::kDoubleTime, 2);
@@ -218,11 +228,12 @@ SimResult SimulateBattle(const SimOptions& o, int level, uint64_t seed,
 std::string SimLine(const SimOptions& o, int level, uint64_t seed, const SimResult& r) {
   char buf[1024];
   std::snprintf(buf, sizeof buf,
-                "{\"bot\":\"%s\",\"powers\":\"%s\",\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\","
+                "{\"bot\":\"%s\",\"powers\":\"%s\",%s\"level\":%d,\"difficulty\":\"%s\",\"mode\":\"%s\","
                 "\"seed\":%llu,\"result\":\"%s\","
                 "\"battle_time_s\":%.0f,\"frames\":%ld,\"player_deployed\":%d,\"player_lost\":%d,"
                 "\"enemy_deployed\":%d,\"enemy_lost\":%d,\"powers_used\":%d,\"limit_s\":%.0f,\"report\":%s}",
-                o.bot.c_str(), o.powers ? "on" : "off", level, o.difficulty.c_str(), o.mode.c_str(),
+                // Named only when given, so the lines of a plain run read as they always have.
+                o.bot.c_str(), o.powers ? "on" : "off", o.maxUpgrades ? "\"upgrades\":\"max\"," : "", level, o.difficulty.c_str(), o.mode.c_str(),
                 static_cast<unsigned long long>(seed),
                 r.result.c_str(), double(r.battleTime), r.frames, r.playerDeployed, r.playerLost, r.enemyDeployed,
                 r.enemyLost, r.powersUsed, o.limit, r.report.c_str());

@@ -14,7 +14,7 @@ namespace sl {
 // `siegeline sim`: whole battles headless at full speed, a computer player on the
 // left, one JSON line per battle. Sims keep their store in memory only.
 struct SimOptions {
-  std::string bot = "greedy";  // idle, greedy or random
+  std::string bot = "greedy";  // idle, greedy, random, newcomer or planner
   int level = 1;               // 0: every level in turn
   std::string difficulty = "normal";
   std::string mode = "normal";
@@ -22,6 +22,7 @@ struct SimOptions {
   int runs = 1;
   double limit = 600;  // battle seconds before a timeout
   bool powers = true;  // the bots use the special powers
+  bool maxUpgrades = false;  // every unit kind, the hero and the dragon at their top level
 };
 
 struct SimResult {

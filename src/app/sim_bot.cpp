@@ -36,8 +36,11 @@ void SimBot::Act(eng::World& world) {
     lifting_ = false;
     return;
   }
+  ++frames_;
   if (kind_ == Kind::Greedy) Greedy(world);
   else if (kind_ == Kind::Random) Random(world);
+  else if (kind_ == Kind::Newcomer) Newcomer(world);
+  else if (kind_ == Kind::Planner) Planner(world);
 }
 
 void SimBot::Press(eng::World& world, eng::Vec2 pixels) {

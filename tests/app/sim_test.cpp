@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "base/prefs_store.h"
+#include "platform/core/world.h"
+
 namespace {
 
 TEST(Sim, SameSeedSameLineAndADifferentSeedPlaysDifferently) {
@@ -48,6 +51,24 @@ TEST(Sim, BotsUseThePowersOnlyWhenAllowed) {
   }
 }
 
+// A newcomer who raises a fighter every 4 s and attacks once five stand wins the first
+// battle nearly always, without a power; the planner uses them.
+TEST(Sim, ANewcomerWinsTheFirstBattle) {
+  sl::SimOptions o;
+  o.bot = "newcomer";
+  int wins = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    sl::SimResult r = sl::SimulateBattle(o, 1, seed);
+    wins += r.result == "win";
+    EXPECT_EQ(r.powersUsed, 0);
+    EXPECT_LE(r.playerDeployed, int(r.battleTime / 4) + 1) << "more than a fighter every 4 s";
+  }
+  EXPECT_GE(wins, 16);
+  o.bot = "planner";
+  o.limit = 120;
+  EXPECT_GT(sl::SimulateBattle(o, 4, 3).powersUsed, 0);
+}
+
 TEST(Sim, ArgumentsAndOutput) {
   struct Case {
     std::vector<std::string> args;
@@ -64,6 +85,9 @@ TEST(Sim, ArgumentsAndOutput) {
       {{"--speed", "2"}, false},
       {{"--powers", "off"}, true},
       {{"--powers", "yes"}, false},
+      {{"--bot", "newcomer", "--upgrades", "max"}, true},
+      {{"--bot", "planner", "--upgrades", "none"}, true},
+      {{"--upgrades", "all"}, false},
   };
   for (const Case& c : cases) {
     sl::SimOptions o;
@@ -77,6 +101,18 @@ TEST(Sim, ArgumentsAndOutput) {
   EXPECT_NE(lines.find("\"mode\":\"insane\""), std::string::npos);
   EXPECT_NE(err.str().find("times out after 5 s"), std::string::npos);
   EXPECT_EQ(sl::RunSim({"--level", "0"}, out, err), 2);
+  // Upgrades are named in the line only when asked for, and reach the battle's store.
+  EXPECT_EQ(lines.find("upgrades"), std::string::npos);
+  std::ostringstream upgraded;
+  EXPECT_EQ(sl::RunSim({"--bot", "idle", "--limit", "5", "--upgrades", "max"}, upgraded, err), 0);
+  EXPECT_NE(upgraded.str().find("\"upgrades\":\"max\""), std::string::npos);
+  sl::SimOptions top;
+  top.bot = "idle";
+  top.limit = 2;
+  top.maxUpgrades = true;
+  int sword = -1;
+  sl::SimulateBattle(top, 2, 1, [&](eng::World& w) { sword = w.service<sl::PrefsStore>()->GetInt("swordmanLevel"); });
+  EXPECT_EQ(sword, 4);
 }
 
 }  // namespace
