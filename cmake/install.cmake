@@ -19,7 +19,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DI
 siegeline_read_news(${CMAKE_SOURCE_DIR}/NEWS.md ${PROJECT_NAME} "${SIEGELINE_MAINTAINER}")
 if(NOT SIEGELINE_NEWS_VERSION STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "NEWS.md's top entry is ${SIEGELINE_NEWS_VERSION}, project() says ${PROJECT_VERSION}: "
-                      "give the new version its entry in NEWS.md")
+                      "they must agree (a new version gets its entry at the top of NEWS.md)")
 endif()
 
 install(TARGETS siegeline RUNTIME DESTINATION bin COMPONENT program)
