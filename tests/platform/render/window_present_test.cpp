@@ -117,6 +117,10 @@ class WindowPresent : public ::testing::Test {
 
   XvfbDisplay x{"800x600x24"};
   ScopedEnv display{"DISPLAY", x.name()}, driver{"SDL_VIDEODRIVER", "x11"}, software{"SIEGELINE_RENDERER", "software"};
+  // SDL's X11 driver opens the desktop's message buses, and what libdbus keeps of
+  // them outlives SDL (a leak to the sanitizer): the window needs none, so none is found.
+  ScopedEnv system_bus{"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent"},
+      session_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"};
   std::unique_ptr<eng::Renderer> window, whole;
 };
 
