@@ -1,5 +1,6 @@
 #include "battle/level_records.h"
 
+#include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 
 namespace sl {
@@ -12,7 +13,8 @@ bool FirstWin(const PrefsStore& prefs, int levelIndex) {
 
 void Unlock(PrefsStore& prefs, int levelIndex) { prefs.SetString(LevelKey(prefs, keys::kUnlocked, levelIndex), "true"); }
 
-void AddInt(PrefsStore& prefs, std::string_view key, int amount) { prefs.SetInt(key, prefs.GetInt(key) + amount); }
+// A balance at the top stays there.
+void AddInt(PrefsStore& prefs, std::string_view key, int amount) { prefs.SetInt(key, CappedSum(prefs.GetInt(key), amount)); }
 
 }  // namespace
 

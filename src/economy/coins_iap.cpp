@@ -1,5 +1,6 @@
 #include "economy/coins_iap.h"
 
+#include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
 #include "economy/item_purchase.h"
@@ -32,7 +33,13 @@ void CoinsIap::BuyCoins(int gemPrice, int coinsAdded) {
     return;
   }
   KeyBuf key = ModeKey(*prefs, keys::kCoins);
-  prefs->SetInt(key, prefs->GetInt(key) + coinsAdded);
+  int coins = prefs->GetInt(key);
+  // Coins that cannot all be added are not sold: no gems are taken.
+  if (!FitsWhole(coins, coinsAdded)) {
+    SayAlreadyFull(world());
+    return;
+  }
+  prefs->SetInt(key, coins + coinsAdded);
   prefs->SetInt(keys::kGems, held - gemPrice);
 }
 
@@ -40,6 +47,7 @@ void CoinsIap::SpendGems(int cost) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
   int held = prefs->GetInt(keys::kGems);
+  if (cost < 0) return;  // a price that would pay the player is no price
   if (held >= cost) prefs->SetInt(keys::kGems, held - cost);
   else GemsShort();
 }
@@ -59,7 +67,7 @@ void CoinsIap::BuyItem(std::string_view item, int needed, int deducts) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
   KeyBuf key = ModeKey(*prefs, keys::kCoins);
-  BuyOneItem(*prefs, item, key, needed, deducts);
+  if (BuyOneItem(*prefs, item, key, needed, deducts) == Purchase::Full) SayAlreadyFull(world());
 }
 
 void CoinsIap::OpenGemsIfNotEnough() {

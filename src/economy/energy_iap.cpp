@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
 #include "economy/map_rewards.h"
@@ -31,7 +32,7 @@ void EnergyIap::SetMaxEnergy() {
 void EnergyIap::Offer_1_Coins() {
   Refresh();
   if (auto* prefs = world().service<PrefsStore>())
-    prefs->SetInt(keys::kEnergy, std::max(currentEnergy, std::min(currentEnergy + 2, maxEnergy)));
+    prefs->SetInt(keys::kEnergy, std::max(currentEnergy, std::min(CappedSum(currentEnergy, 2), maxEnergy)));
 }
 
 void EnergyIap::Offer_2_Coins(int gemCost) { Refill(gemCost, 6); }
@@ -43,7 +44,7 @@ void EnergyIap::Refill(int gemCost, int gain) {
   Refresh();
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  int after = std::min(currentEnergy + gain, maxEnergy);
+  int after = std::min(CappedSum(currentEnergy, gain), maxEnergy);
   if (after <= currentEnergy) {
     if (inGame) world().log("already full");
     return;
@@ -99,6 +100,7 @@ void EnergyIap::SpendGems(int cost) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
   SetMaxEnergy();
+  if (cost < 0) return;  // a price that would pay the player is no price
   int held = prefs->GetInt(keys::kGems);
   int now = prefs->GetInt(keys::kEnergy);
   if (held >= cost && now < maxEnergy && inGame) {

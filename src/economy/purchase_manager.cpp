@@ -14,7 +14,7 @@ void PurchaseManager::BuyArrowRainInGame() { Buy(keys::kArrowRain, 65); }
 void PurchaseManager::Buy(std::string_view item, int gems) {
   auto* prefs = world().service<PrefsStore>();
   if (!prefs) return;
-  BuyOneItem(*prefs, item, keys::kGems, gems, gems);
+  if (BuyOneItem(*prefs, item, keys::kGems, gems, gems) == Purchase::Full) SayAlreadyFull(world());
 }
 
 void PurchaseManager::ChangeBool() {

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 
 namespace sl {
 
-void GrantGems(PrefsStore& prefs) { prefs.SetInt(keys::kGems, prefs.GetInt(keys::kGems) + kRewardedGems); }
+// A grant to a balance at the top stops there.
+void GrantGems(PrefsStore& prefs) { prefs.SetInt(keys::kGems, CappedSum(prefs.GetInt(keys::kGems), kRewardedGems)); }
 
 void GrantCoins(PrefsStore& prefs) {
   KeyBuf key = ModeKey(prefs, keys::kCoins);
-  prefs.SetInt(key, prefs.GetInt(key) + kRewardedCoins);
+  prefs.SetInt(key, CappedSum(prefs.GetInt(key), kRewardedCoins));
 }
 
 void GrantEnergy(PrefsStore& prefs, bool raiseCap, std::int32_t currentEnergy, std::int32_t cap) {
@@ -20,7 +22,7 @@ void GrantEnergy(PrefsStore& prefs, bool raiseCap, std::int32_t currentEnergy, s
     return;
   }
   std::int32_t limit = cap > 0 ? cap : 24;
-  std::int32_t raised = std::min(currentEnergy + kRewardedEnergy, limit);
+  std::int32_t raised = std::min(CappedSum(currentEnergy, kRewardedEnergy), limit);
   prefs.SetInt(keys::kEnergy, std::max(currentEnergy, raised));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 #include "economy/clesan_map.h"
 #include "economy/item_purchase.h"
@@ -51,15 +52,17 @@ void Textmanager::Buy() {
   if (price <= 0) return;
   bool inCoins = item.device == keys::kCoins;
   KeyBuf balanceKey = inCoins ? ModeKey(*prefs, keys::kCoins) : KeyBuf().Append(keys::kGems);
-  if (BuyOneItem(*prefs, item.key, balanceKey, price, price)) return;
-  if (inCoins) OpenCoinsIfNotEnough();
+  Purchase bought = BuyOneItem(*prefs, item.key, balanceKey, price, price);
+  if (bought == Purchase::Bought) return;
+  if (bought == Purchase::Full) SayAlreadyFull(world());
+  else if (inCoins) OpenCoinsIfNotEnough();
   else OpenGemsIfNotEnough();
 }
 
 void Textmanager::IncreaseSpecialAbility() {
   auto* prefs = world().service<PrefsStore>();
   SpecialItem item;
-  if (prefs && SpecialItemAt(textIndexe, item)) prefs->SetInt(item.key, prefs->GetInt(item.key) + 1);
+  if (prefs && SpecialItemAt(textIndexe, item)) prefs->SetInt(item.key, CappedSum(prefs->GetInt(item.key), 1));
 }
 
 void Textmanager::OpenCoinsIfNotEnough() {

@@ -63,6 +63,21 @@ TEST_F(Records, FirstAndSecondGoldWinOfLevelThree) {
   EXPECT_EQ(prefs.GetFloat("ThisLevelTime3"), 80.0f);
 }
 
+// A win's coins and points on balances near the top stop there, the doubled coins too.
+TEST_F(Records, AWinsGrantsStopAtTheTopOfABalance) {
+  for (bool doubled : {false, true}) {
+    SCOPED_TRACE(doubled ? "doubled" : "plain");
+    prefs.SetString("level4", "");
+    prefs.SetInt("Coins", 2147483600);
+    prefs.SetInt("_XP", 2147483647);
+    battle(5, 0.6f, 2, "150");
+    if (doubled) manager->LoadAdd();
+    else manager->UnlockNextLevel();
+    EXPECT_EQ(prefs.GetInt("Coins"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("_XP"), 2147483647);
+  }
+}
+
 TEST_F(Records, InsaneModeWritesItsOwnKeysAndSilverKeepsNoTime) {
   prefs.SetString("game mode", "insane");
   battle(5, 1.2f, 3, "40");

@@ -1,4 +1,8 @@
+#include <functional>
+#include <limits>
+
 #include "battle/battle_fixture.h"
+#include "economy/reward_grants.h"
 #include "economy/clesan_map.h"
 #include "economy/coins_iap.h"
 #include "economy/energy_iap.h"
@@ -10,6 +14,8 @@
 #include "platform/ui/label.h"
 
 namespace {
+
+constexpr int kTop = std::numeric_limits<int32_t>::max();
 
 // The three offer panels of a scene: a menu's are fields of its ClesanMap, a
 // battle's are found by tag. `coins`, `energy`, `gems` show which are open.
@@ -146,6 +152,7 @@ TEST_F(Shop, EnergyRefills) {
         {4, 5, 32, 10, 32, 0},
         {4, 24, 24, 10, 24, 10},  // already full: free of charge, nothing given
         {2, 50, 24, 10, 50, 10},  // above the cap: never lowered
+        {3, kTop, 24, 10, kTop, 10},
     };
     for (const Case& c : cases) {
       prefs.SetInt("Energy", c.energy);
@@ -160,7 +167,7 @@ TEST_F(Shop, EnergyRefills) {
     }
   }
   // The advert's refill: two more, up to the cap, never down.
-  for (auto [energy, after] : {std::pair{22, 24}, {10, 12}, {30, 30}}) {
+  for (auto [energy, after] : {std::pair{22, 24}, {10, 12}, {30, 30}, {kTop, kTop}}) {
     prefs.SetInt("Energy", energy);
     prefs.SetInt("maxEnergy", 24);
     energyOffers->Offer_1_Coins();
@@ -264,6 +271,58 @@ TEST_F(Shop, SpecialItemsBuyWhatIsSelectedWhenTheClickRuns) {
   tm.ChangeTextIndexe(4);
   frames(1);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(w.get(tm.texts[size_t(i)])->active_self(), i == 4);
+}
+
+// Near the top of a stored int: what cannot be added whole is not sold (nothing is
+// taken, and the game says it is full); a grant stops at the top.
+TEST_F(Shop, BalancesAtTheTopNeitherWrapNorTakeAnything) {
+  scene(false);
+  auto& pm = w.create("pm").add<sl::PurchaseManager>();
+  auto& tm = w.create("items").add<sl::Textmanager>();
+  for (int i = 0; i < 7; ++i) tm.texts.push_back(w.create("item label").handle());
+  tm.prices = {375, 50, 55, 400, 500, 65, 350};
+  frames(1);
+  struct Refused {
+    const char* what;
+    std::function<void()> buy;
+    const char* stock;
+    int stockHeld;
+    const char* balance;
+    int balanceHeld;
+  } refused[] = {
+      {"144 000 coins", [&] { coinOffers->OfferCoins6(); }, "Coins", 2147400000, "Gems", 3500},
+      {"sword legion", [&] { coinOffers->SwordLegInGame(); }, "SwordLegion", kTop, "Coins", 1000},
+      {"bow legion", [&] { pm.BuyBowLegInGame(); }, "BowsLegion", kTop, "Gems", 1000},
+      {"special item", [&] { tm.ChangeTextIndexe(0), tm.Buy(); }, "SwordLegion", kTop, "Coins", 1000},
+  };
+  for (const Refused& c : refused) {
+    closeAll();
+    const size_t logged = w.log_lines().size();
+    prefs.SetInt(c.stock, c.stockHeld);
+    prefs.SetInt(c.balance, c.balanceHeld);
+    c.buy();
+    EXPECT_EQ(prefs.GetInt(c.stock), c.stockHeld) << c.what;
+    EXPECT_EQ(prefs.GetInt(c.balance), c.balanceHeld) << c.what;
+    ASSERT_EQ(w.log_lines().size(), logged + 1) << c.what;
+    EXPECT_EQ(w.log_lines().back(), "already full") << c.what;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(open(i)) << c.what << ": not a want of currency";
+  }
+  struct Grant {
+    const char* what;
+    std::function<void()> grant;
+    const char* key;
+    int held;
+  } grants[] = {
+      {"free coins", [&] { coinOffers->OfferCoins1(); }, "Coins", kTop - 100},
+      {"advert gems", [&] { sl::GrantGems(prefs); }, "Gems", kTop - 5},
+      {"advert coins", [&] { sl::GrantCoins(prefs); }, "Coins", kTop},
+      {"free item", [&] { tm.ChangeTextIndexe(5), tm.IncreaseSpecialAbility(); }, "ArrowRain", kTop},
+  };
+  for (const Grant& g : grants) {
+    prefs.SetInt(g.key, g.held);
+    g.grant();
+    EXPECT_EQ(prefs.GetInt(g.key), kTop) << g.what;
+  }
 }
 
 TEST_F(Shop, AnOfferMarksOnlyItsOwnReward) {
