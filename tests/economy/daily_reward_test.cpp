@@ -179,6 +179,24 @@ TEST_F(Daily, BadAnswersAndOldAnswersChangeNothing) {
   EXPECT_EQ(prefs.GetInt("Energy"), 32);
 }
 
+// A day that does not exist is a bad answer: no refill, nothing stamped.
+TEST_F(Daily, AnImpossibleDayIsABadAnswer) {
+  prefs.SetString("_timer", "10:00:00");
+  prefs.SetInt("_date", 20310228);
+  prefs.SetInt("Energy", 1);
+  build();
+  answer("2031-02-29/10:00:00");
+  EXPECT_EQ(prefs.GetInt("Energy"), 1);
+  EXPECT_EQ(prefs.GetInt("_date"), 20310228);
+  EXPECT_TRUE(tm->_currentDate.empty());
+  reward->validateTime();
+  frames(1);
+  answer("2031-03-01/10:00:00");
+  EXPECT_EQ(prefs.GetInt("Energy"), 32);
+  answer("2031-03-01/10:00:01");  // the refill's stamp
+  EXPECT_EQ(prefs.GetInt("_date"), 20310301);
+}
+
 TEST_F(Daily, AnEmptyPeriodTurnsTheRewardOff) {
   prefs.SetInt("Energy", 2);
   build(0, 0, 0);

@@ -37,8 +37,10 @@ bool Numbers(std::string_view s, char sep, const std::vector<size_t>& widths, st
 bool ParseDayNumber(std::string_view date, int& day) {
   std::vector<int> n;
   if (!Numbers(date, '-', {4, 2, 2}, n)) return false;
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (n[0] < 1 || n[1] < 1 || n[1] > 12 || n[2] < 1 || n[2] > kDays[n[1] - 1]) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (n[0] < 1 || n[1] < 1 || n[1] > 12 || n[2] < 1) return false;
+  const bool leap = (n[0] % 4 == 0 && n[0] % 100 != 0) || n[0] % 400 == 0;
+  if (n[2] > kDays[n[1] - 1] + (n[1] == 2 && leap ? 1 : 0)) return false;
   day = n[0] * 10000 + n[1] * 100 + n[2];
   return true;
 }

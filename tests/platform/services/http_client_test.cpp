@@ -96,6 +96,9 @@ TEST(TimeReply, OnlyFullyValidRepliesAreRead) {
       {"2026-12-25/24:00:00", false}, {"2026-12-25/10:60:00", false},  {"26-12-25/10:00:00", false},
       {"2026-1-25/10:00:00", false},  {"2026-12-25/10:00", false},     {"2026-12-+5/10:00:00", false},
       {"/", false},                   {"", false},
+      // February 29 only in a leap year.
+      {"2031-02-29/10:00:00", false}, {"2032-02-29/10:00:00", true},  {"2100-02-29/10:00:00", false},
+      {"2000-02-29/10:00:00", true},  {"2031-04-31/10:00:00", false}, {"2031-02-28/10:00:00", true},
   };
   for (const Case& c : cases) {
     std::string date = "kept", time = "kept";
