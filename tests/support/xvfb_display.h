@@ -1,5 +1,6 @@
 #pragma once
 // A private X server (Xvfb) for tests that need a real window; stopped with the object.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,10 +24,12 @@ class XvfbDisplay {
       ::_exit(127);
     }
     ::close(fds[1]);
-    // The server writes its display number once it accepts connections.
+    // The server writes its display number once it accepts connections; one that
+    // says nothing for 20 s is taken as none.
     std::string number;
     char c;
-    while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    pollfd wait{fds[0], POLLIN, 0};
+    while (pid_ > 0 && ::poll(&wait, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     ::close(fds[0]);
     if (!number.empty()) name_ = ":" + number;
   }
