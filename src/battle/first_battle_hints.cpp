@@ -6,6 +6,7 @@
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "battle/attackordefend.h"
+#include "battle/battle_report.h"
 #include "battle/defender_spawner.h"
 #include "battle/destroytower.h"
 #include "camera/zomm_in_and_out.h"
@@ -28,8 +29,10 @@ const char* FirstBattleHints::HintText(int step) {
   switch (step) {
     case 0: return "Tap a unit button (bottom left) to pick a fighter";
     case 1: return "Then tap the lit column at the left edge";
-    case 2: return "Orders (bottom right): attack, hold or march";
-    case 3: return "Zoom in (top right), then drag the field";
+    case 2: return "Stars keep coming: raise a fighter each time you can";
+    case 3: return "Orders (bottom right): attack once five stand, or hold";
+    case 4: return "Powers (right) cost energy: dragon, fireball, arrow rain";
+    case 5: return "Zoom in (top right), then drag the field";
     default: return "";
   }
 }
@@ -56,10 +59,15 @@ bool FirstBattleHints::Done(int step) {
     case 0: return column && (!column->defender.is_null() || column->currentNumberOfFighters > 0);
     case 1: return column && column->currentNumberOfFighters > 0;
     case 2: {
+      const auto* report = BattleReport::Of(w);
+      return (report && report->deployed(true) >= kArmyHintFighters) || shown_ >= kOrderHintSeconds;
+    }
+    case 3: {
       const auto* flags = w.find_first<Attackordefend>();
       return (flags && (flags->defend || flags->organisedAttack)) || shown_ >= kOrderHintSeconds;
     }
-    case 3: {
+    case 4: return shown_ >= kPowersHintSeconds;
+    case 5: {
       const auto* zoom = w.find_first<ZommInAndOut>();
       if (!zoom || !zoom->zoommedIn) {
         cameraX_ = NAN;

@@ -6,7 +6,9 @@
 #include "battle/scropts_manager.h"
 #include "battle/span.h"
 #include "battle/stars_display.h"
+#include "battle/stars_full_notice.h"
 #include "battle/timer.h"
+#include "battle/tower_alarm.h"
 #include "camera/zomm_in_and_out.h"
 #include "platform/ui/line_layout.h"
 #include "scenes/level_table.h"
@@ -45,10 +47,28 @@ eng::ObjectHandle TowerBar(GameObject& hud, const std::string& name, bool player
 eng::ObjectHandle BuildStarsBox(GameObject& hud, const LevelRow& row) {
   GameObject& box = ui::Node(hud, "stars box", {0, 0}, {250, 100}, {24, 20});
   box.add<eng::Panel>().border_scale = 0.6f;
+  // The glow of full stars, under the icon and the count.
+  GameObject& glow = ui::Node(box, "stars full glow", {0.5f, 0.5f}, {244, 96});
+  glow.add<eng::Image>("", eng::Color::rgb(0xFFB300));
   ui::Picture(box, "stars icon", "ui/icons/star.svg", {0, 0.5f}, {84, 84}, {12, 0});
   eng::Label& stars = ui::Text(box, "stars", "0", {1, 0.5f}, {130, 90}, {-20, 0}, 64, ui::kInk);
   stars.align = eng::Align::Left;
   stars.object().add<StarsDisplay>().resourceSpeed = row.resourceSpeed;
+  // Beside the box, clear of the top buttons at 4:3; shown for a moment after a tap.
+  GameObject& note = ui::Node(hud, "stars note plate", {0, 0}, {440, 100}, {290, 20});
+  note.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 210));
+  ui::Text(note, "stars note", "Stars stop at 6:\nspend them on fighters", {0.5f, 0.5f}, {420, 92}, {}, 28, ui::kGold);
+  auto& notice = box.add<StarsFullNotice>();
+  notice.glow = glow.handle();
+  notice.note = note.handle();
+  eng::World& w = hud.world();
+  const eng::ObjectHandle owner = box.handle();
+  GameObject& tap = ui::Node(box, "stars tap", {0.5f, 0.5f}, {250, 100});
+  auto& tap_area = tap.add<eng::Button>("", [&w, owner] {
+    if (auto* n = w.get<StarsFullNotice>(owner)) n->Tell();
+  });
+  tap_area.art.clear();  // a tap area over the box's own art
+  tap_area.pressed_art.clear();
   return stars.object().handle();
 }
 
@@ -70,8 +90,10 @@ eng::ObjectHandle BuildFighterCounter(GameObject& hud, const LevelRow& row) {
 }
 
 TowerBars BuildTowerBars(GameObject& hud) {
-  return {TowerBar(hud, "player tower health", true, eng::Color::rgb(0x3C6FB4)),
-          TowerBar(hud, "enemy tower health", false, eng::Color::rgb(0xC0392B))};
+  TowerBars bars{TowerBar(hud, "player tower health", true, eng::Color::rgb(0x3C6FB4)),
+                 TowerBar(hud, "enemy tower health", false, eng::Color::rgb(0xC0392B))};
+  if (GameObject* player = hud.world().get(bars.player)) player->add<TowerAlarm>();
+  return bars;
 }
 
 void BuildBattleClock(GameObject& hud) {

@@ -4,6 +4,7 @@
 #include "battle/fight_optimisation.h"
 #include "battle/health_bar.h"
 #include "scenes/first_battle_hints_panel.h"
+#include "scenes/level_table.h"
 #include "scenes/ui_build.h"
 
 namespace sl {

@@ -52,11 +52,23 @@ TEST_F(FirstBattle, HintsFollowThePlayerAndStopAfterTheWin) {
   column->SpawnDefender({-12, -4});
   Frames(2);
   EXPECT_EQ(Hints()->step(), 2);
+  // Three fighters raised: the player keeps the army growing.
+  for (int i = 0; i < 2; ++i) {
+    column->SetDefender(column->swordman);
+    stars->star = 6;
+    Frames(1);
+    column->SpawnDefender({-12, -4});
+    Frames(2);
+  }
+  EXPECT_EQ(Hints()->step(), 3);
   auto* flags = w->find_first<sl::Attackordefend>();
   ASSERT_NE(flags, nullptr);
   flags->defend = true;
   Frames(1);
-  EXPECT_EQ(Hints()->step(), 3);
+  EXPECT_EQ(Hints()->step(), 4);
+  // The powers are told for a few seconds, then the zoom.
+  Frames(int(sl::FirstBattleHints::kPowersHintSeconds * 60) + 2);
+  EXPECT_EQ(Hints()->step(), 5);
   // The enemy tower falls: the level is won and the hints are done.
   auto* tower = w->find_first<sl::Destroytower>();
   ASSERT_NE(tower, nullptr);

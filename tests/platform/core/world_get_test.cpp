@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Health : eng::Behaviour {};
+struct TowerHealthPart : eng::Behaviour {};
 struct Armour : eng::Behaviour {};
 struct Formation : eng::Behaviour {};
 struct Wedge : Formation {};
@@ -14,21 +14,21 @@ struct Line : Formation {};
 TEST(WorldGet, ComponentByHandleUntilTheObjectIsGone) {
   eng::World w;
   eng::GameObject& tower = w.create("tower");
-  Health& health = tower.add<Health>();
+  TowerHealthPart& health = tower.add<TowerHealthPart>();
   w.flush_awake();
   const eng::ObjectHandle h = tower.handle();
 
-  EXPECT_EQ(w.get<Health>(h), &health);
+  EXPECT_EQ(w.get<TowerHealthPart>(h), &health);
   EXPECT_EQ(w.get<Armour>(h), nullptr);
-  EXPECT_EQ(w.get<Health>(eng::ObjectHandle{}), nullptr);
+  EXPECT_EQ(w.get<TowerHealthPart>(eng::ObjectHandle{}), nullptr);
 
   w.destroy(tower);
-  EXPECT_EQ(w.get<Health>(h), nullptr);
+  EXPECT_EQ(w.get<TowerHealthPart>(h), nullptr);
   w.frame();
   // The slot may be reused; the old handle still reads as none.
   eng::GameObject& next = w.create("next");
-  next.add<Health>();
-  EXPECT_EQ(w.get<Health>(h), nullptr);
+  next.add<TowerHealthPart>();
+  EXPECT_EQ(w.get<TowerHealthPart>(h), nullptr);
 }
 
 // Every component of a kind, derived ones included, in the order added; one that
@@ -37,7 +37,7 @@ TEST(WorldGet, EveryComponentOfAKindInOrder) {
   eng::World w;
   eng::GameObject& manager = w.create("manager");
   Wedge& wedge = manager.add<Wedge>();
-  manager.add<Health>();
+  manager.add<TowerHealthPart>();
   Line& line = manager.add<Line>();
   auto kinds = [&] {
     std::vector<Formation*> found;

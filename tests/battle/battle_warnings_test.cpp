@@ -1,0 +1,70 @@
+// What the battle tells a player who is busy elsewhere: the tower under attack, and
+// stars that have stopped growing.
+#include <gtest/gtest.h>
+
+#include "audio/audio_fixture.h"
+#include "audio/game_clips.h"
+#include "battle/gtower.h"
+#include "battle/stars_display.h"
+#include "battle/stars_full_notice.h"
+#include "battle/tower_alarm.h"
+#include "platform/ui/ui_query.h"
+
+namespace {
+
+struct BattleWarnings : sltest::SoundWorld {
+  BattleWarnings() {
+    w->load_scene_now(2);
+    frames(2);
+  }
+  void tap(std::string_view name) {
+    auto at = eng::ui::TapPoint(*w, name);
+    ASSERT_TRUE(at) << name;
+    auto& in = w->input();
+    in.pointer_down = in.pointer_held = true;
+    in.pointer_pixels = *at;
+    w->frame();
+    in.pointer_down = in.pointer_held = false;
+    in.pointer_up = true;
+    w->frame();
+    in.pointer_up = false;
+  }
+};
+
+TEST_F(BattleWarnings, ABlowOnTheTowerFlashesItsBarAndSoundsTheHornAtMostEverySixSeconds) {
+  auto* tower = w->find_first<sl::Gtower>();
+  auto* alarm = w->find_first<sl::TowerAlarm>();
+  ASSERT_TRUE(tower && alarm);
+  EXPECT_FALSE(alarm->flashing());
+  tower->SetHealth(10);
+  frames(1);
+  EXPECT_TRUE(alarm->flashing());
+  EXPECT_EQ(heard(sl::clip::kBattleHorn), 1u);
+  seconds(2);
+  EXPECT_FALSE(alarm->flashing());
+  tower->SetHealth(10);  // 2 s after the first: no second horn yet
+  frames(1);
+  EXPECT_EQ(heard(sl::clip::kBattleHorn), 1u);
+  seconds(4.5);
+  tower->SetHealth(10);
+  frames(1);
+  EXPECT_EQ(heard(sl::clip::kBattleHorn), 2u);
+}
+
+TEST_F(BattleWarnings, FullStarsGlowAndATapOnThemSaysWhy) {
+  auto* notice = w->find_first<sl::StarsFullNotice>();
+  auto* stars = w->find_first<sl::StarsDisplay>();
+  ASSERT_TRUE(notice && stars);
+  EXPECT_FALSE(notice->full());
+  EXPECT_FALSE(eng::ui::TextOf(*w, "stars note"));
+  stars->star = 6;
+  frames(2);
+  EXPECT_TRUE(notice->full());
+  EXPECT_NE(w->find_by_name("stars full glow"), nullptr);
+  tap("stars tap");
+  EXPECT_EQ(eng::ui::TextOf(*w, "stars note"), "Stars stop at 6:\nspend them on fighters");
+  seconds(3.5);
+  EXPECT_FALSE(eng::ui::TextOf(*w, "stars note"));
+}
+
+}  // namespace
