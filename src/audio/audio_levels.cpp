@@ -16,7 +16,7 @@ std::string_view ChannelKey(eng::AudioChannel channel) {
 
 float ChannelLevel(const PrefsStore& prefs, eng::AudioChannel channel) {
   const std::string_view key = ChannelKey(channel);
-  if (!prefs.Has(key)) return 1;
+  if (!prefs.HasFloat(key)) return 1;
   const float v = prefs.GetFloat(key);
   return v >= 0 && v <= 1 ? v : (v > 1 ? 1.0f : 0.0f);  // NaN reads as silence, never as noise
 }
@@ -38,8 +38,8 @@ void ChannelSlider::Update() {
   PrefsStore* prefs = world().service<PrefsStore>();
   if (!prefs || !slider) return;
   const float value = std::clamp(slider->value, 0.0f, 1.0f);
-  // Untouched, a fresh store keeps no key: missing stays "full".
-  if (prefs->Has(ChannelKey(channel)) || value != 1) prefs->SetFloat(ChannelKey(channel), value);
+  // Untouched, a fresh store keeps no key: missing (or unreadable) stays "full".
+  if (prefs->HasFloat(ChannelKey(channel)) || value != 1) prefs->SetFloat(ChannelKey(channel), value);
 }
 
 }  // namespace sl

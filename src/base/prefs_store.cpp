@@ -9,7 +9,10 @@ void PrefsStore::SetInt(std::string_view key, std::int32_t value) { store_.set_i
 float PrefsStore::GetFloat(std::string_view key) const { return store_.get_float(key); }
 void PrefsStore::SetFloat(std::string_view key, float value) { store_.set_float(key, value); }
 std::string_view PrefsStore::GetString(std::string_view key) const { return store_.get_string(key); }
-bool PrefsStore::Has(std::string_view key) const { return store_.find(key) != nullptr; }
+bool PrefsStore::HasFloat(std::string_view key) const {
+  const eng::Value* v = store_.find(key);
+  return v && std::holds_alternative<float>(*v);
+}
 void PrefsStore::SetString(std::string_view key, std::string_view value) { store_.set_string(key, value); }
 
 bool PrefsStore::HasKey(std::string_view key) const { return store_.find(key) != nullptr; }

@@ -22,8 +22,9 @@ class PrefsStore {
   // The view stays valid until this key is next written: copy it to keep it.
   std::string_view GetString(std::string_view key) const;
   void SetString(std::string_view key, std::string_view value);
-  // Whether the key was ever written, for settings whose default is not 0.
-  bool Has(std::string_view key) const;
+  // Whether the key holds a float, for settings whose default is not 0: a value
+  // of another kind reads as missing, as every get of the wrong kind does.
+  bool HasFloat(std::string_view key) const;
 
   // For the first-run guard alone: whether the key holds a value of any kind, and
   // whether the store had no file or no rows at all when the game started.

@@ -53,7 +53,7 @@ TEST_F(SoundWorld, SwitchesWriteOnlyTheirOwnKeysAndTheIconsFollowTheStore) {
   prefs().SetInt(keys::kGems, 5);
   toggle.Mute("Volume");
   toggle.UnMute("Gems");
-  EXPECT_FALSE(prefs().Has("Volume"));
+  EXPECT_FALSE(prefs().HasKey("Volume"));
   EXPECT_EQ(prefs().GetInt(keys::kGems), 5);
   EXPECT_TRUE(on.active_self()) << "a wrong key shows nothing new";
 
@@ -109,6 +109,17 @@ TEST(ChannelLevels, AMissingKeyIsFullAndStrangeValuesStayInRange) {
     EXPECT_FLOAT_EQ(ChannelLevel(prefs, eng::AudioChannel::Music), c.want) << c.stored;
   }
   EXPECT_FLOAT_EQ(ChannelLevel(prefs, eng::AudioChannel::Effects), 1) << "each channel has its own key";
+}
+
+// A row of the wrong kind reads as missing, and a missing level is full.
+TEST_F(SoundWorld, ALevelStoredAsAnotherKindPlaysAtFullVolume) {
+  session.store().set_string(keys::kMusicVolume, "x");
+  session.store().set_int(keys::kEffectsVolume, 0);
+  w->load_scene_now(0);
+  frames(2);
+  EXPECT_FLOAT_EQ(audio.master_volume(eng::AudioChannel::Music), 1);
+  EXPECT_FLOAT_EQ(audio.master_volume(eng::AudioChannel::Effects), 1);
+  EXPECT_EQ(session.store().get_string(keys::kMusicVolume), "x") << "an untouched slider leaves the row as it is";
 }
 
 }  // namespace
