@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/known_key_kinds.h"
 #include "platform/persistence/kv_store.h"
 
 namespace sl {
@@ -13,8 +14,9 @@ namespace sl {
 namespace {
 
 constexpr int kOk = 0, kFailed = 1, kUsage = 2, kLocked = 3;
+constexpr std::string_view kForce = "--force";
 constexpr std::string_view kUsageLine =
-    "usage: siegeline prefs list | get KEY | set KEY int|float|string VALUE";
+    "usage: siegeline prefs list | get KEY | set [--force] KEY int|float|string VALUE";
 
 // from_chars takes no sign '+', no spaces and no hex prefix; the whole text must parse.
 template <class T>
@@ -65,10 +67,12 @@ int CheckArgs(const std::vector<std::string>& args, std::ostream& err) {
   if (cmd == "list") return args.size() == 1 ? kOk : Usage(err, "list takes no arguments");
   if (cmd == "get") return args.size() == 2 ? kOk : Usage(err, "get takes one KEY");
   if (cmd != "set") return Usage(err, "unknown command \"" + cmd + "\"");
-  if (args.size() != 4) return Usage(err, "set takes KEY, a kind and VALUE");
-  const std::string& kind = args[2];
-  const std::string& text = args[3];
-  if (args[1].empty()) return Usage(err, "the KEY is empty");
+  const bool force = args.size() > 1 && args[1] == kForce;
+  if (args.size() != 4 + size_t(force)) return Usage(err, "set takes KEY, a kind and VALUE");
+  const std::string& key = args[1 + force];
+  const std::string& kind = args[2 + force];
+  const std::string& text = args[3 + force];
+  if (key.empty()) return Usage(err, "the KEY is empty");
   if (text.size() > eng::KvStore::kMaxValueBytes)
     return Usage(err, "the value is " + std::to_string(text.size()) + " bytes, over the limit of " +
                           std::to_string(eng::KvStore::kMaxValueBytes));
@@ -80,13 +84,21 @@ int CheckArgs(const std::vector<std::string>& args, std::ostream& err) {
   } else if (kind != "string") {
     return Usage(err, "unknown kind \"" + kind + "\"");
   }
+  // The game reads its own keys with one kind only: another would read as missing.
+  if (const auto known = KnownKeyKind(key); known && eng::kind_name(*known) != kind && !force) {
+    err << "siegeline prefs: \"" << key << "\" holds " << (*known == eng::ValueKind::Int ? "an " : "a ")
+        << eng::kind_name(*known) << ": the game reads it as " << eng::kind_name(*known) << " only (" << kForce
+        << " writes a " << kind << " anyway)\n";
+    return kUsage;
+  }
   return kOk;
 }
 
 void Set(eng::KvStore& store, const std::vector<std::string>& args) {
-  const std::string& key = args[1];
-  const std::string& kind = args[2];
-  const std::string& text = args[3];
+  const size_t at = args[1] == kForce ? 2 : 1;
+  const std::string& key = args[at];
+  const std::string& kind = args[at + 1];
+  const std::string& text = args[at + 2];
   if (kind == "int")
     store.set_int(key, *ParseWhole<std::int32_t>(text));
   else if (kind == "float")

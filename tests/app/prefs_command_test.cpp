@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <sstream>
 
 #include "platform/persistence/kv_store.h"
@@ -86,6 +92,37 @@ TEST_F(PrefsCommandTest, BadArgumentsAreRefusedWithOneLine) {
   EXPECT_EQ(Prefs({"get", "k"}).code, 1);  // nothing was written by any of them
 }
 
+// A key of the game's own read with another kind would read as missing: "Gems"
+// as a string leaves the player with no gems to spend.
+TEST_F(PrefsCommandTest, AKnownKeyTakesOnlyItsOwnKindUnlessForced) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* says;  // in the refusal, "" when it is taken
+  } cases[] = {
+      {{"set", "Gems", "string", "60"}, 2, "\"Gems\" holds an int"},
+      {{"set", "Coinsinsane", "float", "5"}, 2, "holds an int"},
+      {{"set", "ThisLevelTime5insane", "int", "90"}, 2, "holds a float"},
+      {{"set", "lv12insane", "int", "1"}, 2, "holds a string"},
+      {{"set", "musicVolume", "string", "x"}, 2, "holds a float"},
+      {{"set", "Gems", "int", "60"}, 0, ""},
+      {{"set", "lv3", "string", "true"}, 0, ""},
+      // Not the game's: "Gems" is shared by both modes, slot 14 is never read.
+      {{"set", "Gemsinsane", "string", "x"}, 0, ""},
+      {{"set", "lv14", "int", "1"}, 0, ""},
+      {{"set", "--force", "Coins", "string", "many"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Prefs(c.args);
+    const std::string& key = c.args[c.args[1] == "--force" ? 2 : 1];
+    EXPECT_EQ(r.code, c.code) << key << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    if (c.code == 2) EXPECT_EQ(Prefs({"get", key}).code, 1) << key << " was written";
+  }
+  EXPECT_EQ(Prefs({"get", "Gems"}).out, "60\n");
+  EXPECT_EQ(Prefs({"list"}).out.find("Coins\tstring\tmany\n"), 0u);
+}
+
 TEST_F(PrefsCommandTest, NumbersAtTheEdgesAreAccepted) {
   EXPECT_EQ(Prefs({"set", "lo", "int", "-2147483648"}).code, 0);
   EXPECT_EQ(Prefs({"set", "f", "float", "-2.5e-3"}).code, 0);
@@ -148,6 +185,31 @@ TEST_F(PrefsCommandTest, ReadingBesideALogWithoutItsDatabaseLeavesItAndSaysSo) {
   EXPECT_NE(r.err.find("has no database"), std::string::npos) << r.err;
   EXPECT_EQ(store_test::ReadFile(dir.path() / "prefs.db-wal"), "the newest commits");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db"));
+}
+
+// A pipe under the store's name would block a reader for good: every command and
+// the game refuse it at once, and leave it where it is.
+TEST_F(PrefsCommandTest, AStoreThatIsNotARegularFileIsRefused) {
+  const std::filesystem::path db = dir.path() / "prefs.db";
+  for (const char* shape : {"pipe", "folder"}) {
+    std::filesystem::remove_all(db);
+    ASSERT_EQ(shape == std::string("pipe") ? mkfifo(db.c_str(), 0644) : mkdir(db.c_str(), 0755), 0);
+    for (std::vector<std::string> args : {std::vector<std::string>{"list"}, {"get", "Coins"}, {"set", "Coins", "int", "1"}}) {
+      auto run = std::async(std::launch::async, [&] { return Prefs(args); });
+      if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << shape << ": prefs " << args[0] << " waits on the file";
+        while (run.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+          ::close(::open(db.c_str(), O_WRONLY | O_NONBLOCK));  // lets the blocked reader go
+      }
+      const Outcome r = run.get();
+      EXPECT_EQ(r.code, 1) << shape << " " << args[0];
+      EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+    }
+    eng::OpenResult game = eng::KvStore::open(dir.path());
+    EXPECT_FALSE(game.ok()) << shape;
+    EXPECT_NE(game.message.find("not a regular file"), std::string::npos) << game.message;
+    EXPECT_TRUE(std::filesystem::exists(db)) << shape;
+  }
 }
 
 TEST_F(PrefsCommandTest, ReadingAFolderWithNoStoreCreatesNothing) {
