@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -318,10 +319,14 @@ struct KvStoreOpener {
       // SQLite stores a NaN as NULL.
       if (type == SQLITE_NULL)
         value = std::numeric_limits<float>::quiet_NaN();
-      else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-        value = float(sqlite3_column_double(select, 2));
-      else
+      else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+        // A finite number too big for a float would read as infinity.
+        const double d = sqlite3_column_double(select, 2);
+        readable = !std::isfinite(d) || std::fabs(d) <= double(std::numeric_limits<float>::max());
+        value = readable ? float(d) : 0.0f;
+      } else {
         readable = false;
+      }
     } else if (kind == sqlite3_int64(ValueKind::String)) {
       readable = type == SQLITE_TEXT;
       if (readable)
@@ -387,6 +392,10 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     return result;
   }
 
+  // A pipe would block the first read forever, and nothing else holds a store.
+  if (const fs::file_status st = fs::status(store->db_path_, ec); fs::exists(st) && !fs::is_regular_file(st))
+    return failed(store->db_path_.string() + " is not a regular file; move it away to start afresh");
+
   // The lock says whether a game runs here. A folder that refuses writes may
   // still hold a lock file to ask; without one nobody can be writing anyway.
   SaveFault folder = SaveFault::None;
@@ -448,11 +457,17 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     if (play) {
       unsaved(folder, folder_error);
       if (reader.log_unread) result.notice += " Your newest saves could not be read in this folder.";
-      // Nothing can be moved aside here: play on from nothing rather than stop.
+      // Nothing can be moved aside here: play on from nothing rather than stop,
+      // and say it is the save that could not be read, not only the folder.
       if (attempt.outcome != Outcome::Ok) {
         result.warnings.push_back(attempt.message);
         store->values_.clear();
         store->forget_lookups();
+        if (fs::exists(store->db_path_, ec)) {
+          const std::string why = ::access(store->db_path_.c_str(), R_OK) != 0 ? std::strerror(errno) : attempt.message;
+          result.notice = "Your saved progress in " + store->db_path_.string() + " could not be read (" + why +
+                          "). You can play from the start, but nothing will be kept.";
+        }
         attempt = {};
       }
     }

@@ -48,6 +48,8 @@ const Damage kDamages[] = {
      true, false},
     {"IntOutOfRange", [](const fs::path& db) { OurRowsAnd(db, "INSERT INTO prefs VALUES('x', 1, 4294967296);"); }, "",
      1, true, false},
+    {"FloatOutOfRange", [](const fs::path& db) { OurRowsAnd(db, "INSERT INTO prefs VALUES('x', 2, 1e300);"); }, "",
+     1, true, false},
     {"TextUnderIntKind", [](const fs::path& db) { OurRowsAnd(db, "INSERT INTO prefs VALUES('x', 1, 'abc');"); }, "", 1,
      true, false},
     {"Blob", [](const fs::path& db) { OurRowsAnd(db, "INSERT INTO prefs VALUES('x', 3, x'00ff');"); }, "", 1, true,

@@ -1,10 +1,12 @@
 // The same faults on the real thing where the machine allows it: a tiny tmpfs
 // that fills up and a read-only bind mount, each in a child process with its own
-// mount namespace. Skips where mounting is not possible (no privilege).
+// mount namespace, and a save of another user's. Skips where mounting or changing
+// user is not possible (no privilege).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,41 @@ TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
   });
   if (code == kCannotMount) GTEST_SKIP() << "a read-only bind mount is not possible here";
   EXPECT_EQ(code, 0) << "check " << code << " failed";
+}
+
+// A save the player may not read (another user's, mode 0600) is not the folder's
+// fault: the player is told the progress could not be read, and where.
+TEST(RealMounts, ASaveThatCannotBeReadIsSaidToBeUnreadable) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing user needs root";
+  TempDir dir;
+  {
+    eng::OpenResult r = KvStore::open(dir.path());
+    ASSERT_TRUE(r.ok());
+    r.store->set_int("Coins", 5000);
+  }
+  const fs::path db = dir.path() / KvStore::kDbFileName;
+  ASSERT_EQ(chmod(db.c_str(), 0600), 0);
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  ASSERT_EQ(chmod((dir.path() / KvStore::kLockFileName).c_str(), 0666), 0);
+  const auto bytes_before = fs::file_size(db);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(kCannotMount);
+    eng::OpenResult r = KvStore::open(dir.path());
+    if (!r.ok()) _exit(1);
+    if (r.store->writable() || r.store->get_int("Coins") != 0) _exit(2);
+    if (r.notice.find("could not be read") == std::string::npos) _exit(3);
+    if (r.notice.find(db.string()) == std::string::npos) _exit(4);
+    if (r.notice.find("cannot be written") != std::string::npos) _exit(5);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "check " << WEXITSTATUS(status) << " failed";
+  EXPECT_EQ(fs::file_size(db), bytes_before);
+  EXPECT_EQ(KvStore::open(dir.path()).store->get_int("Coins"), 5000);
 }
 
 }  // namespace
