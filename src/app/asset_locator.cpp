@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/build_info.h"
+#include "platform/render/font_check.h"
 
 namespace sl {
 
@@ -22,7 +23,7 @@ constexpr size_t kMissingShown = 5;
 }  // namespace
 
 std::string AssetSearch::problem() const {
-  std::string text = found() ? "the game's assets in " + folder.string() + " are incomplete"
+  std::string text = found() ? "the game's assets in " + folder.string() + (missing.empty() ? " are damaged" : " are incomplete")
                              : "cannot find the game's assets";
   text += "\n  looked in:";
   for (const std::string& place : looked) text += "\n    " + place;
@@ -30,6 +31,10 @@ std::string AssetSearch::problem() const {
     text += "\n  missing:";
     for (size_t i = 0; i < missing.size() && i < kMissingShown; ++i) text += "\n    " + missing[i];
     if (missing.size() > kMissingShown) text += "\n    and " + std::to_string(missing.size() - kMissingShown) + " more";
+  }
+  if (!damaged.empty()) {
+    text += "\n  damaged:";
+    for (const std::string& file : damaged) text += "\n    " + file;
   }
   text += "\n  set SIEGELINE_ASSET_DIR to the folder that holds art/ and fonts/, or reinstall the game";
   return text;
@@ -91,6 +96,19 @@ AssetPlaces ProgramAssetPlaces() {
   return places;
 }
 
-AssetSearch LocateGameAssets() { return LocateAssets(ProgramAssetPlaces(), AssetManifest()); }
+void CheckFonts(AssetSearch& search, const std::vector<std::string_view>& manifest) {
+  if (!search.complete()) return;
+  for (std::string_view file : manifest) {
+    if (fs::path(file).extension() != ".ttf") continue;
+    if (std::string problem = eng::font_problem(search.folder / fs::path(file)); !problem.empty())
+      search.damaged.push_back(std::string(file) + ": " + problem);
+  }
+}
+
+AssetSearch LocateGameAssets() {
+  AssetSearch search = LocateAssets(ProgramAssetPlaces(), AssetManifest());
+  CheckFonts(search, AssetManifest());
+  return search;
+}
 
 }  // namespace sl

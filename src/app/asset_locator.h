@@ -22,13 +22,16 @@ struct AssetSearch {
   std::filesystem::path fonts;          // the system's fonts when it has every one, else folder/fonts
   std::vector<std::string> looked;      // every place tried, with why
   std::vector<std::string> missing;     // manifest files the chosen folder lacks
+  std::vector<std::string> damaged;     // manifest files there that cannot be used, with why
   bool found() const { return !folder.empty(); }
-  bool complete() const { return found() && missing.empty(); }
+  bool complete() const { return found() && missing.empty() && damaged.empty(); }
   // Several lines for the player: where it looked and what is missing.
   std::string problem() const;
 };
 
 AssetSearch LocateAssets(const AssetPlaces& places, const std::vector<std::string_view>& manifest);
+// Opens each font of the manifest in the chosen folder: a text-less game is no game.
+void CheckFonts(AssetSearch& search, const std::vector<std::string_view>& manifest);
 // The running program's places and its build's manifest.
 AssetPlaces ProgramAssetPlaces();
 AssetSearch LocateGameAssets();

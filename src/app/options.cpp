@@ -1,7 +1,9 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 #include "app/input_limits.h"
 #include "app/whole_number.h"
@@ -28,6 +30,17 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   height = int(h);
   return true;
 }
+
+namespace {
+
+// The picture is always a PNG, so the name says so.
+bool NamesAPng(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
+}
+
+}  // namespace
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   AppOptions o;
@@ -81,6 +94,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!(err = value(a, o.screenshot)).empty()) return {std::nullopt, err};
       if (o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file, not ''"};
+      if (!NamesAPng(o.screenshot))
+        return {std::nullopt, "--screenshot writes a PNG: give a file name ending in .png, not '" + o.screenshot + "'"};
     } else if (a == "--size") {
       if (!(err = value(a, v)).empty()) return {std::nullopt, err};
       if (!ParseSize(v, o.width, o.height))

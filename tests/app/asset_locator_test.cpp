@@ -109,21 +109,44 @@ TEST(AssetLocator, TheBuildsManifestMatchesTheSourceTree) {
             sl::AssetManifest().end());
 }
 
-// The program itself refuses to start on an incomplete copy, and says where it looked.
-TEST(AssetLocator, TheProgramExitsOneOnAnIncompleteFolder) {
-  TempDir dir;
-  fs::copy(SIEGELINE_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
-  fs::remove(dir.path() / "assets" / fs::path(sl::AssetManifest().front()));
-  const fs::path err = dir.path() / "err.txt";
-  const std::string cmd = "SIEGELINE_ASSET_DIR=" + (dir.path() / "assets").string() + " " + SIEGELINE_BINARY +
-                          " --headless --seconds 0 --data-dir " + (dir.path() / "data").string() + " 2>" + err.string();
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream in(err);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find((dir.path() / "assets").string()), std::string::npos) << text;
-  EXPECT_NE(text.find(std::string(sl::AssetManifest().front())), std::string::npos) << text;
+// The program itself refuses to start on an incomplete or damaged copy, says
+// where it looked and what is wrong, once.
+TEST(AssetLocator, TheProgramExitsOneOnAnIncompleteOrDamagedFolder) {
+  struct Case {
+    const char* name;
+    std::string file;  // in the copy of the assets
+    bool garble;       // else removed
+    const char* says;
+  } cases[] = {
+      {"missing", std::string(sl::AssetManifest().front()), false, "missing:"},
+      {"damaged font", "fonts/DejaVuSans.ttf", true, "damaged:"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    fs::copy(SIEGELINE_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
+    const fs::path file = dir.path() / "assets" / fs::path(c.file);
+    if (c.garble)
+      std::ofstream(file, std::ios::trunc) << "these bytes are no font at all";
+    else
+      fs::remove(file);
+    for (const char* run : {"--headless --seconds 0", "--screenshot shot.png"}) {
+      const fs::path err = dir.path() / "err.txt";
+      const std::string cmd = "cd " + dir.path().string() + " && SIEGELINE_ASSET_DIR=" + (dir.path() / "assets").string() +
+                              " " + SIEGELINE_BINARY + " " + run + " --data-dir " + (dir.path() / "data").string() +
+                              " 2>" + err.string();
+      const int status = std::system(cmd.c_str());
+      ASSERT_TRUE(WIFEXITED(status)) << c.name;
+      EXPECT_EQ(WEXITSTATUS(status), 1) << c.name << ", " << run;
+      std::ifstream in(err);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_NE(text.find((dir.path() / "assets").string()), std::string::npos) << text;
+      EXPECT_NE(text.find(c.says), std::string::npos) << text;
+      const auto first = text.find(c.file);
+      EXPECT_NE(first, std::string::npos) << text;
+      EXPECT_EQ(text.find(c.file, first + 1), std::string::npos) << "said more than once: " << text;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "shot.png")) << c.name;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST(Options, BadValuesAreRefused) {
       {"--headless", "--seconds", "-1"},
       {"--data-dir", ""},
       {"--headless", "--screenshot", ""},
+      {"--headless", "--screenshot", "x.txt"},
+      {"--headless", "--screenshot", "shot"},
+      {"--headless", "--screenshot", "shots/.png"},
       {"--headless", "--script", ""},
       {"--seed", "-1"},
       {"--seed", "18446744073709551616"},
@@ -63,7 +66,7 @@ TEST(Options, SizeFullscreenHelpAndVersion) {
 TEST(Options, TheHelpNamesEveryOption) {
   const std::vector<std::vector<std::string>> accepted = {
       {"--headless"}, {"--scene", "1"},      {"--seconds", "1"},  {"--seed", "1"},         {"--data-dir", "d"},
-      {"--script", "s"}, {"--screenshot", "p"}, {"--size", "800x600"}, {"--fullscreen"}, {"--version"}, {"--help"},
+      {"--script", "s"}, {"--screenshot", "p.PNG"}, {"--size", "800x600"}, {"--fullscreen"}, {"--version"}, {"--help"},
   };
   for (const auto& args : accepted) {
     EXPECT_TRUE(sl::ParseArguments(args).options) << args[0];
