@@ -28,7 +28,9 @@ eng::Sequence EnvironementManager::SpawnBird() {
 }
 
 void EnvironementManager::Bird() {
-  if (!birds) return;
+  // Birds fly in game time: while it stands still (a decided battle, a pause) a
+  // flock would never leave, and flock after flock would pile up off screen.
+  if (!birds || world().time().time_scale <= 0) return;
   const eng::Vec3 from = transform().position();
   for (int i = 0; i < numberOfBirds; ++i) {
     // In pairs, one unit of height apart.

@@ -86,6 +86,33 @@ TEST_F(Scenery, AFlockComesInPairsOneUnitApart) {
   }
 }
 
+// Flocks come in real time but fly in game time: a battle left on its end panel
+// for long must not gather flock after flock that never leaves.
+TEST_F(Scenery, NoFlockGathersWhileTheGameStandsStill) {
+  eng::GameObject& spawner = w.create("spawner");
+  spawner.transform().set_position({15, 0, 0});
+  spawner.add<EnvironementManager>().birds = [](eng::World& world) -> eng::GameObject& {
+    eng::GameObject& b = world.create("bird");
+    b.add<Birds>();
+    return b;
+  };
+  auto birds = [this] {
+    std::vector<Birds*> all;
+    w.find_all(all);
+    return all.size();
+  };
+  w.set_time_scale(0);
+  seconds(600);
+  EXPECT_EQ(birds(), 0u);
+  w.set_time_scale(1);
+  size_t most = 0;
+  for (int s = 0; s < 120; ++s) {
+    seconds(1);
+    most = std::max(most, birds());
+  }
+  EXPECT_GT(most, 0u) << "flocks come again once the game runs";
+}
+
 TEST_F(Scenery, ABirdPastTheLeftEdgeGoesInItsFirstFrame) {
   eng::GameObject& bird = w.create("bird");
   bird.transform().set_position({-21, 2, 0});
