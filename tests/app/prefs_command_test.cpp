@@ -117,7 +117,9 @@ TEST_F(PrefsCommandTest, AKnownKeyTakesOnlyItsOwnKindUnlessForced) {
     const std::string& key = c.args[c.args[1] == "--force" ? 2 : 1];
     EXPECT_EQ(r.code, c.code) << key << ": " << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    if (c.code == 2) EXPECT_EQ(Prefs({"get", key}).code, 1) << key << " was written";
+    if (c.code == 2) {
+      EXPECT_EQ(Prefs({"get", key}).code, 1) << key << " was written";
+    }
   }
   EXPECT_EQ(Prefs({"get", "Gems"}).out, "60\n");
   EXPECT_EQ(Prefs({"list"}).out.find("Coins\tstring\tmany\n"), 0u);
