@@ -8,7 +8,7 @@
 #include "platform/persistence/kv_store.h"
 #include "platform/services/curl_http_client.h"
 #include "platform/persistence/save_monitor.h"
-#include "platform/ui/notice_board.h"
+#include "platform/render/notice_board.h"
 #include "platform/services/browser_opener.h"
 #include "platform/services/local_advert_service.h"
 #include "platform/services/local_leaderboard_service.h"

@@ -1,5 +1,6 @@
 // Reads the #include lines of every source under src/ and checks them against the
-// layers of docs/ARCHITECTURE.md: a folder includes itself and folders below it only.
+// layers of docs/ARCHITECTURE.md: a folder includes itself and folders below it only,
+// and so does each of the engine's folders among the others.
 // Unity builds hide a missing include, so the lines are read, not compiled.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,20 @@ const std::map<std::string, int>& Layers() {
   return layers;
 }
 
+// The layer of each of the engine's folders (platform/<folder>), by the same rule.
+// Keep in step with docs/ARCHITECTURE.md.
+const std::map<std::string, int>& EngineLayers() {
+  static const std::map<std::string, int> layers = {
+      {"core", 0},                                 // objects, the frame, time, the interfaces it steps
+      {"animation", 1}, {"audio", 1}, {"input", 1},  // what the frame drives
+      {"persistence", 1}, {"physics", 1},
+      {"render", 2},                               // sprites, pictures, the notice line
+      {"ui", 3},                                   // canvases and widgets, drawn by the renderer
+      {"services", 4},                             // HTTP, adverts, boards, the browser
+  };
+  return layers;
+}
+
 // Libraries only the engine may see.
 const std::vector<std::string>& EngineOnlyHeaders() {
   static const std::vector<std::string> prefixes = {"SDL", "box2d/", "sqlite3", "curl/"};
@@ -61,22 +76,45 @@ std::vector<Include> ReadIncludes(const fs::path& file) {
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
-// The fault of one include of a file in `folder`, or none.
-std::optional<std::string> Fault(const std::string& folder, const Include& inc) {
-  const auto& layers = Layers();
+// The folder a path belongs to for the layers: a game folder ("battle"), or one of
+// the engine's ("platform/core"); the engine's own files outside its folders are
+// "platform".
+std::string UnitOf(const std::string& path) {
+  std::string folder = FolderOf(path);
+  if (folder != "platform") return folder;
+  size_t second = path.find('/', folder.size() + 1);
+  return second == std::string::npos ? folder : path.substr(0, second);
+}
+
+bool IsEngine(const std::string& unit) { return FolderOf(unit) == "platform"; }
+
+// The unit's layer among its own kind, none when it has none.
+std::optional<int> LayerOf(const std::string& unit) {
+  const auto& layers = IsEngine(unit) ? EngineLayers() : Layers();
+  std::string name = IsEngine(unit) ? unit.substr(std::min(unit.size(), sizeof "platform")) : unit;
+  auto it = layers.find(name);
+  if (it == layers.end()) return std::nullopt;
+  return it->second;
+}
+
+// The fault of one include of a file in `unit` (as UnitOf names it), or none.
+std::optional<std::string> Fault(const std::string& unit, const Include& inc) {
   if (!inc.quoted) {
-    if (folder == "platform") return std::nullopt;
+    if (IsEngine(unit)) return std::nullopt;
     for (const std::string& prefix : EngineOnlyHeaders())
       if (inc.target.rfind(prefix, 0) == 0) return "<" + inc.target + "> belongs to the engine";
     return std::nullopt;
   }
-  std::string target = FolderOf(inc.target);
-  auto it = layers.find(target);
-  if (inc.target.find('/') == std::string::npos || it == layers.end())
+  std::string target = UnitOf(inc.target);
+  if (inc.target.find('/') == std::string::npos || !LayerOf(target))
     return "\"" + inc.target + "\" names no folder of src/";
-  if (target == folder) return std::nullopt;
-  if (it->second < layers.at(folder)) return std::nullopt;
-  return "\"" + inc.target + "\": " + folder + " may not include " + target;
+  if (target == unit) return std::nullopt;
+  if (IsEngine(unit) != IsEngine(target)) {
+    if (IsEngine(target)) return std::nullopt;  // the engine is below every game folder
+    return "\"" + inc.target + "\": the engine includes no game folder";
+  }
+  if (*LayerOf(target) < *LayerOf(unit)) return std::nullopt;
+  return "\"" + inc.target + "\": " + unit + " may not include " + target;
 }
 
 // Every fault of the tree under `src`, one line each.
@@ -86,13 +124,13 @@ std::vector<std::string> Faults(const fs::path& src) {
     const fs::path& p = entry.path();
     if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
     std::string rel = fs::relative(p, src).generic_string();
-    std::string folder = FolderOf(rel);
-    if (!Layers().count(folder)) {
-      faults.push_back(rel + ": the folder " + folder + " has no layer");
+    std::string unit = UnitOf(rel);
+    if (!LayerOf(unit)) {
+      faults.push_back(rel + ": the folder " + unit + " has no layer");
       continue;
     }
     for (const Include& inc : ReadIncludes(p))
-      if (auto fault = Fault(folder, inc)) faults.push_back(rel + ":" + std::to_string(inc.line) + ": " + *fault);
+      if (auto fault = Fault(unit, inc)) faults.push_back(rel + ":" + std::to_string(inc.line) + ": " + *fault);
   }
   return faults;
 }
@@ -120,12 +158,21 @@ TEST(IncludeDirection, JudgesEachKindOfEdge) {
       {"powers", {"scores/boards.h", true, 1}, false},  // sibling
       {"battle", {"battle/tower.h", true, 1}, true},           // own folder
       {"base", {"platform/core/world.h", true, 1}, true},
-      {"platform", {"base/tags.h", true, 1}, false},           // the engine holds no game
+      {"base", {"platform/ui/button.h", true, 1}, true},
+      {"platform/core", {"base/tags.h", true, 1}, false},      // the engine holds no game
       {"scenes", {"unit_rig.h", true, 1}, false},              // no folder named
+      {"scenes", {"platform/toys/a.h", true, 1}, false},       // no engine folder named
       {"scenes", {"SDL.h", false, 1}, false},
       {"units", {"box2d/box2d.h", false, 1}, false},
-      {"platform", {"SDL.h", false, 1}, true},
+      {"platform/physics", {"box2d/box2d.h", false, 1}, true},
       {"app", {"vector", false, 1}, true},
+      // The engine's folders among themselves.
+      {"platform/physics", {"platform/core/world.h", true, 1}, true},         // down
+      {"platform/core", {"platform/physics/physics.h", true, 1}, false},      // up
+      {"platform/render", {"platform/ui/ui_overlay.h", true, 1}, false},      // up
+      {"platform/physics", {"platform/animation/animator.h", true, 1}, false},  // sibling
+      {"platform/ui", {"platform/ui/widget.h", true, 1}, true},               // own folder
+      {"platform/services", {"platform/ui/ui_query.h", true, 1}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!Fault(c.folder, c.inc).has_value(), c.allowed) << c.folder << " -> " << c.inc.target;
@@ -135,15 +182,24 @@ TEST(IncludeDirection, ReadsIncludesAsWritten) {
   fs::path dir = fs::temp_directory_path() / ("include_direction_" + std::to_string(::getpid()));
   fs::create_directories(dir / "battle");
   fs::create_directories(dir / "toys");
+  fs::create_directories(dir / "platform" / "core");
+  fs::create_directories(dir / "platform" / "gadgets");
   std::ofstream(dir / "battle" / "a.cpp") << "#include \"battle/a.h\"\n"
                                           << "  #  include \"scenes/unit_rig.h\"\n"
                                           << "// #include is only a comment here\n";
   std::ofstream(dir / "toys" / "b.h") << "#pragma once\n";
+  std::ofstream(dir / "platform" / "core" / "c.cpp") << "#include \"platform/core/c.h\"\n"
+                                                     << "#include \"platform/render/sprite.h\"\n";
+  std::ofstream(dir / "platform" / "gadgets" / "d.h") << "#pragma once\n";
   std::vector<std::string> faults = Faults(dir);
   fs::remove_all(dir);
-  ASSERT_EQ(faults.size(), 2u) << Joined(faults);
+  ASSERT_EQ(faults.size(), 4u) << Joined(faults);
   EXPECT_NE(Joined(faults).find("battle/a.cpp:2:"), std::string::npos);
   EXPECT_NE(Joined(faults).find("toys has no layer"), std::string::npos);
+  EXPECT_NE(Joined(faults).find("platform/core/c.cpp:2: \"platform/render/sprite.h\": platform/core may not include "
+                                "platform/render"),
+            std::string::npos);
+  EXPECT_NE(Joined(faults).find("platform/gadgets has no layer"), std::string::npos);
 }
 
 }  // namespace

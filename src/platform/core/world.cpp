@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/physics/physics.h"
-
 namespace eng {
 
-World::World(uint64_t seed) : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+World::World(uint64_t seed) : random_(seed) {}
 
 World::~World() {
   // Sequences first: their frames may refer to behaviours.
@@ -217,7 +215,7 @@ void World::frame(float real_dt) {
   flush_awake();
 
   // 4. physics and contacts
-  physics_->flush_pending();
+  if (physics_) physics_->flush_pending();
   step_physics(time_.delta_time);
   flush_awake();
 
@@ -245,7 +243,7 @@ void World::frame(float real_dt) {
   flush_awake();
 
   // 11. removal, store commit, scene load
-  physics_->flush_pending();
+  if (physics_) physics_->flush_pending();
   remove_destroyed();
   for (auto& end : frame_end) end(*this);
   input_.begin_frame();
@@ -266,7 +264,7 @@ void World::step_physics(float game_dt) {
   physics_accumulator_ += game_dt;
   int steps = 0;
   while (physics_accumulator_ >= kStep - 1e-7 && steps < Time::kMaxPhysicsSteps) {
-    physics_->step(float(kStep));
+    if (physics_) physics_->step(float(kStep));
     physics_accumulator_ -= kStep;
     ++steps;
   }
@@ -300,11 +298,12 @@ void World::dispatch_taps() {
   if (route_ui_tap && route_ui_tap(*this)) return;
   Vec2 point;
   if (!screen_to_world || !screen_to_world(input_.pointer_pixels, point)) return;
-  std::vector<Collider*> shapes;
-  physics_->shapes_at(point, shapes);
-  for (Collider* shape : shapes) {
+  if (!physics_) return;
+  std::vector<PhysicsSteps::TapTarget> shapes;
+  physics_->tap_targets_at(point, shapes);
+  for (const PhysicsSteps::TapTarget& shape : shapes) {
     // The shape's object first, then the object of its body.
-    for (GameObject* o = &shape->object(); o; o = o->parent_) {
+    for (GameObject* o = shape.shape; o; o = o->parent_) {
       bool handled = false;
       for (size_t i = 0; i < o->components_.size(); ++i) {
         auto* b = o->components_[i]->as_behaviour();
@@ -314,7 +313,7 @@ void World::dispatch_taps() {
         }
       }
       if (handled) return;
-      if (shape->attached_body() == nullptr || o == &shape->attached_body()->object()) break;
+      if (shape.body == nullptr || o == shape.body) break;
     }
   }
 }
@@ -410,7 +409,7 @@ void World::do_scene_load(int index) {
     GameObject* o = s.object.get();
     if (o && !o->parent_ && !o->persistent_ && !o->destroyed_) destroy(*o);
   }
-  physics_->flush_pending();
+  if (physics_) physics_->flush_pending();
   remove_destroyed();
   active_scene_ = index;
   ++build_depth_;

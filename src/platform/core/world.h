@@ -9,6 +9,7 @@
 
 #include "platform/core/input_state.h"
 #include "platform/core/object.h"
+#include "platform/core/physics_steps.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/string_hash.h"
@@ -16,8 +17,6 @@
 #include "platform/core/time.h"
 
 namespace eng {
-
-class PhysicsWorld;
 
 // A template builds an object tree; `World::instantiate` places it.
 using Template = std::function<GameObject&(World&)>;
@@ -109,7 +108,9 @@ class World {
   const InputState& input() const { return input_; }
   Viewport& viewport() { return viewport_; }
   Scheduler& scheduler() { return scheduler_; }
-  PhysicsWorld& physics() { return *physics_; }
+  // The world's physics, once a body or a shape installed it (none before).
+  PhysicsSteps* physics() const { return physics_.get(); }
+  void set_physics(std::unique_ptr<PhysicsSteps> physics) { physics_ = std::move(physics); }
 
   // --- the frame ---
   // One whole frame in the engine's fixed order. `real_dt` is the measured real frame time.
@@ -229,7 +230,7 @@ class World {
   InputState input_;
   Viewport viewport_;
   Scheduler scheduler_;
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsSteps> physics_;
   std::vector<std::string> log_;
   double physics_accumulator_ = 0;
   uint64_t picture_changes_ = 0;

@@ -344,10 +344,10 @@ struct PhysicsImpl : b2ContactListener {
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::on_attach() { world().physics().impl_->bodies.push_back(this); }
+void RigidBody::on_attach() { PhysicsWorld::of(world()).impl_->bodies.push_back(this); }
 
 void RigidBody::on_detach() {
-  PhysicsImpl& p = *world().physics().impl_;
+  PhysicsImpl& p = *PhysicsWorld::of(world()).impl_;
   std::erase(p.bodies, this);
   if (!body_) return;
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
@@ -421,7 +421,7 @@ Collider& Collider::Circle(GameObject& o, float radius, Vec2 offset, bool trigge
 
 Collider::~Collider() = default;
 
-void Collider::on_attach() { world().physics().impl_->colliders.push_back(this); }
+void Collider::on_attach() { PhysicsWorld::of(world()).impl_->colliders.push_back(this); }
 
 static void drop_fixture(PhysicsImpl& p, b2Fixture*& fixture, b2Body*& own_body, RigidBody* attached, bool solid) {
   if (solid && fixture) --p.solid_shapes;
@@ -435,7 +435,7 @@ static void drop_fixture(PhysicsImpl& p, b2Fixture*& fixture, b2Body*& own_body,
 }
 
 void Collider::on_detach() {
-  PhysicsImpl& p = *world().physics().impl_;
+  PhysicsImpl& p = *PhysicsWorld::of(world()).impl_;
   std::erase(p.colliders, this);
   drop_fixture(p, fixture_, own_body_, attached_, !is_trigger);
   attached_ = nullptr;
@@ -443,13 +443,22 @@ void Collider::on_detach() {
 
 void Collider::on_active_changed(bool active) {
   if (active) return;  // made again before the next step
-  drop_fixture(*world().physics().impl_, fixture_, own_body_, attached_, !is_trigger);
+  drop_fixture(*PhysicsWorld::of(world()).impl_, fixture_, own_body_, attached_, !is_trigger);
   attached_ = nullptr;
 }
 
 bool Collider::overlaps_point(Vec2 p) const { return fixture_ && fixture_->TestPoint(to_b2(p)); }
 
 // --- PhysicsWorld ---
+
+PhysicsWorld& PhysicsWorld::of(World& world) {
+  // Only this module installs a world's physics, so what is there is a PhysicsWorld.
+  if (PhysicsSteps* installed = world.physics()) return static_cast<PhysicsWorld&>(*installed);
+  auto made = std::make_unique<PhysicsWorld>(world);
+  PhysicsWorld& physics = *made;
+  world.set_physics(std::move(made));
+  return physics;
+}
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<PhysicsImpl>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;
@@ -492,6 +501,14 @@ void PhysicsWorld::shapes_at(Vec2 point, std::vector<Collider*>& out) {
   impl_->b2.QueryAABB(&q, box);
   std::erase_if(out, [](Collider* c) { return !c->object().alive(); });
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->object().serial() > b->object().serial(); });
+}
+
+void PhysicsWorld::tap_targets_at(Vec2 point, std::vector<TapTarget>& out) {
+  std::vector<Collider*> shapes;
+  shapes_at(point, shapes);
+  out.clear();
+  for (Collider* shape : shapes)
+    out.push_back({&shape->object(), shape->attached_body() ? &shape->attached_body()->object() : nullptr});
 }
 
 uint64_t PhysicsWorld::steps_taken() const { return impl_->steps; }

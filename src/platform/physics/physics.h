@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/physics_steps.h"
 
 class b2Body;
 class b2Fixture;
@@ -111,18 +112,21 @@ class Collider : public Component {
   RigidBody* attached_ = nullptr;
 };
 
-// One Box2D world per game world. Changes to bodies happen only outside Box2D's
+// One Box2D world per game world, made when its first body or shape arrives and
+// stepped by the world's frame. Changes to bodies happen only outside Box2D's
 // callbacks; contacts are buffered and handed to behaviours after each step.
-class PhysicsWorld {
+class PhysicsWorld final : public PhysicsSteps {
  public:
+  // The world's physics, installed on it at the first call.
+  static PhysicsWorld& of(World& world);
+
   explicit PhysicsWorld(World& world);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
 
   void set_gravity(Vec2 g);
-  // One fixed step, then the contact steps of what it reported.
-  void step(float dt);
-  // Contacts ended outside a step (a shape disabled or destroyed): handed out now.
-  void flush_pending();
+  void step(float dt) override;
+  void flush_pending() override;
+  void tap_targets_at(Vec2 point, std::vector<TapTarget>& out) override;
   // Shapes under a world point, topmost (newest) first.
   void shapes_at(Vec2 point, std::vector<Collider*>& out);
   uint64_t steps_taken() const;

@@ -9,12 +9,12 @@
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/notice_board.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer_choice.h"
 #include "platform/render/renderer_impl.h"
+#include "platform/render/screen_overlay.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/notice_board.h"
-#include "platform/ui/ui_draw.h"
 
 namespace eng {
 
@@ -276,7 +276,7 @@ void Renderer::draw_frame(World& world) {
   }
   if (camera) draw_sprites(world, m, *camera);
   Painter painter(m);
-  ui::draw_ui(world, painter);
+  if (ScreenOverlay* overlay = world.service<ScreenOverlay>()) overlay->draw(world, painter);
   if (const NoticeBoard* notices = world.service<NoticeBoard>(); notices && !notices->text().empty()) {
     float s = float(m.height) / 1080.0f;
     Rect strip{0, 0, float(m.width), 64 * s};

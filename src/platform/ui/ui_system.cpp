@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_overlay.h"
 
 namespace eng::ui {
 
@@ -13,6 +14,7 @@ UiSystem& UiSystem::of(World& world) {
   if (auto* s = world.service<UiSystem>()) return *s;
   auto system = std::make_shared<UiSystem>();
   world.provide<UiSystem>(system.get());
+  world.provide<ScreenOverlay>(&UiOverlay::shared());
   world.route_ui_tap = [system](World& w) { return system->route_tap(w); };
   world.pollers.push_back([system](World& w) { system->poll(w); });
   return *system;

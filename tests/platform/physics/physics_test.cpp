@@ -12,6 +12,7 @@ using eng::Behaviour;
 using eng::BodyType;
 using eng::Collider;
 using eng::GameObject;
+using eng::PhysicsWorld;
 using eng::RigidBody;
 using eng::World;
 
@@ -174,14 +175,28 @@ TEST(Physics, DisabledBehaviourGetsNoContactStep) {
 TEST(Physics, DoubleSpeedTakesTwiceTheSteps) {
   for (float scale : {1.0f, 2.0f}) {
     World w;
+    PhysicsWorld& physics = PhysicsWorld::of(w);
     w.set_time_scale(scale);
     for (int i = 0; i < 60; ++i) w.frame();
-    EXPECT_EQ(w.physics().steps_taken(), uint64_t(60 * scale));
+    EXPECT_EQ(physics.steps_taken(), uint64_t(60 * scale));
   }
   World frozen;
+  PhysicsWorld& physics = PhysicsWorld::of(frozen);
   frozen.set_time_scale(0);
   frozen.frame();
-  EXPECT_EQ(frozen.physics().steps_taken(), 0u);
+  EXPECT_EQ(physics.steps_taken(), 0u);
+}
+
+// A world has physics only once a shape arrives; from then on each frame steps it.
+TEST(Physics, TheFirstShapeInstallsThePhysicsTheFrameSteps) {
+  World w;
+  w.frame();
+  EXPECT_EQ(w.physics(), nullptr);
+  unit(w, "u", {0, 0, 0});
+  ASSERT_NE(w.physics(), nullptr);
+  EXPECT_EQ(w.physics(), &PhysicsWorld::of(w));
+  for (int i = 0; i < 3; ++i) w.frame();
+  EXPECT_EQ(PhysicsWorld::of(w).steps_taken(), 3u);
 }
 
 TEST(Physics, GravityAndTransformMovesReachTheBody) {

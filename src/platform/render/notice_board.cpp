@@ -1,4 +1,4 @@
-#include "platform/ui/notice_board.h"
+#include "platform/render/notice_board.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ui_draw.h"
+#include "platform/ui/ui_overlay.h"
 
 #include <vector>
 
@@ -10,7 +10,12 @@
 
 namespace eng::ui {
 
-void draw_ui(World& world, Painter& painter) {
+UiOverlay& UiOverlay::shared() {
+  static UiOverlay overlay;
+  return overlay;
+}
+
+void UiOverlay::draw(World& world, Painter& painter) {
   thread_local std::vector<UiItem> items;
   collect_ui(world, items);
   float s = canvas_scale(painter.viewport());
