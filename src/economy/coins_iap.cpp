@@ -5,6 +5,7 @@
 #include "economy/clesan_map.h"
 #include "economy/item_purchase.h"
 #include "economy/map_rewards.h"
+#include "economy/shop_prices.h"
 #include "economy/offer_panels.h"
 #include "economy/reward_grants.h"
 #include "platform/core/world.h"
@@ -18,11 +19,11 @@ void CoinsIap::Start() {
 void CoinsIap::OfferCoins1() {
   if (auto* prefs = world().service<PrefsStore>()) GrantCoins(*prefs);
 }
-void CoinsIap::OfferCoins2() { BuyCoins(35, 1100); }
-void CoinsIap::OfferCoins3() { BuyCoins(70, 2600); }
-void CoinsIap::OfferCoins4() { BuyCoins(280, 12000); }
-void CoinsIap::OfferCoins5() { BuyCoins(1000, 36000); }
-void CoinsIap::OfferCoins6() { BuyCoins(3500, 144000); }
+void CoinsIap::OfferCoins2() { BuyCoins(kCoinOfferPrices[0].gems, kCoinOfferPrices[0].coins); }
+void CoinsIap::OfferCoins3() { BuyCoins(kCoinOfferPrices[1].gems, kCoinOfferPrices[1].coins); }
+void CoinsIap::OfferCoins4() { BuyCoins(kCoinOfferPrices[2].gems, kCoinOfferPrices[2].coins); }
+void CoinsIap::OfferCoins5() { BuyCoins(kCoinOfferPrices[3].gems, kCoinOfferPrices[3].coins); }
+void CoinsIap::OfferCoins6() { BuyCoins(kCoinOfferPrices[4].gems, kCoinOfferPrices[4].coins); }
 
 void CoinsIap::BuyCoins(int gemPrice, int coinsAdded) {
   auto* prefs = world().service<PrefsStore>();
@@ -58,10 +59,10 @@ void CoinsIap::GemsShort() {
 }
 
 // The gate is the balance an item needs; it is never less than what it takes.
-void CoinsIap::SwordLegInGame() { BuyItem(keys::kSwordLegion, 425, 375); }
-void CoinsIap::DoubleTime() { BuyItem(keys::kDoubleTime, 450, 350); }
-void CoinsIap::DoubleResources() { BuyItem(keys::kDoubleResources, 500, 500); }
-void CoinsIap::MixteLegion() { BuyItem(keys::kMixteLegion, 475, 400); }
+void CoinsIap::SwordLegInGame() { BuyItem(keys::kSwordLegion, kSwordLegionPrice.needs, kSwordLegionPrice.takes); }
+void CoinsIap::DoubleTime() { BuyItem(keys::kDoubleTime, kDoubleTimePrice.needs, kDoubleTimePrice.takes); }
+void CoinsIap::DoubleResources() { BuyItem(keys::kDoubleResources, kDoubleResourcesPrice.needs, kDoubleResourcesPrice.takes); }
+void CoinsIap::MixteLegion() { BuyItem(keys::kMixteLegion, kMixteLegionPrice.needs, kMixteLegionPrice.takes); }
 
 void CoinsIap::BuyItem(std::string_view item, int needed, int deducts) {
   auto* prefs = world().service<PrefsStore>();

@@ -3,13 +3,14 @@
 #include "base/prefs_keys.h"
 #include "economy/item_purchase.h"
 #include "economy/map_rewards.h"
+#include "economy/shop_prices.h"
 #include "platform/core/world.h"
 
 namespace sl {
 
-void PurchaseManager::BuyBowLegInGame() { Buy(keys::kBowsLegion, 50); }
-void PurchaseManager::BuyShieldLegInGame() { Buy(keys::kShieldsLegion, 55); }
-void PurchaseManager::BuyArrowRainInGame() { Buy(keys::kArrowRain, 65); }
+void PurchaseManager::BuyBowLegInGame() { Buy(keys::kBowsLegion, kBowLegionGems); }
+void PurchaseManager::BuyShieldLegInGame() { Buy(keys::kShieldsLegion, kShieldLegionGems); }
+void PurchaseManager::BuyArrowRainInGame() { Buy(keys::kArrowRain, kArrowRainGems); }
 
 void PurchaseManager::Buy(std::string_view item, int gems) {
   auto* prefs = world().service<PrefsStore>();

@@ -1,6 +1,7 @@
 #include "scenes/offer_panels_ui.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "economy/offer_panels.h"
 #include "economy/opentheshop.h"
 #include "economy/purchase_manager.h"
+#include "economy/shop_prices.h"
 #include "platform/animation/animator.h"
 #include "scenes/ui_build.h"
 
@@ -143,33 +145,33 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   const char* gemIcon = "ui/icons/gem.svg";
   Card(*coins.grid, 0, "coins advert", coinIcon, Plus(180), "Watch", "ui/icons/play.svg",
        advert([](GameObject& g) { g.get<CoinsIap>()->ChangeBool(); }));
-  struct CoinOffer {
-    void (CoinsIap::*offer)();
-    int gems, coins;
-  } coinOffers[] = {{&CoinsIap::OfferCoins2, 35, 1100},
-                    {&CoinsIap::OfferCoins3, 70, 2600},
-                    {&CoinsIap::OfferCoins4, 280, 12000},
-                    {&CoinsIap::OfferCoins5, 1000, 36000},
-                    {&CoinsIap::OfferCoins6, 3500, 144000}};
+  void (CoinsIap::*coinOffers[])() = {&CoinsIap::OfferCoins2, &CoinsIap::OfferCoins3, &CoinsIap::OfferCoins4,
+                                      &CoinsIap::OfferCoins5, &CoinsIap::OfferCoins6};
+  static_assert(std::size(coinOffers) == kCoinOfferPrices.size());
   int i = 1;
-  for (const CoinOffer& c : coinOffers) {
+  for (size_t k = 0; k < kCoinOfferPrices.size(); ++k) {
+    const CoinOfferPrice& c = kCoinOfferPrices[k];
     Card(*coins.grid, i++, "coins " + std::to_string(c.coins), coinIcon, Plus(c.coins), std::to_string(c.gems),
-         gemIcon, call([op = c.offer](GameObject& g) { (g.get<CoinsIap>()->*op)(); }));
+         gemIcon, call([op = coinOffers[k]](GameObject& g) { (g.get<CoinsIap>()->*op)(); }));
   }
   if (inGame) {
     struct Item {
       void (CoinsIap::*buy)();
       const char* name;
       const char* icon;
-      int price;
+      CoinItemPrice price;
       std::string_view key;
-    } items[] = {{&CoinsIap::DoubleTime, "double speed", "ui/icons/double_speed.svg", 350, keys::kDoubleTime},
-                 {&CoinsIap::DoubleResources, "double income", "ui/icons/double_income.svg", 500,
+    } items[] = {{&CoinsIap::DoubleTime, "double speed", "ui/icons/double_speed.svg", kDoubleTimePrice, keys::kDoubleTime},
+                 {&CoinsIap::DoubleResources, "double income", "ui/icons/double_income.svg", kDoubleResourcesPrice,
                   keys::kDoubleResources},
-                 {&CoinsIap::SwordLegInGame, "sword legion", "ui/icons/sword.svg", 375, keys::kSwordLegion},
-                 {&CoinsIap::MixteLegion, "mixed legion", "ui/icons/legion.svg", 400, keys::kMixteLegion}};
+                 {&CoinsIap::SwordLegInGame, "sword legion", "ui/icons/sword.svg", kSwordLegionPrice, keys::kSwordLegion},
+                 {&CoinsIap::MixteLegion, "mixed legion", "ui/icons/legion.svg", kMixteLegionPrice, keys::kMixteLegion}};
+    // An item that needs more coins than it takes says so, or a tap below the need
+    // would seem to do nothing.
     for (const Item& it : items)
-      Card(*coins.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), coinIcon,
+      Card(*coins.grid, i++, it.name, it.icon,
+           it.price.needs > it.price.takes ? "+1, needs " + std::to_string(it.price.needs) : "+1",
+           std::to_string(it.price.takes), coinIcon,
            [&w, o, op = it.buy, key = it.key, boosts, name = std::string(it.name)] {
              GameObject* g = w.get(o);
              auto* prefs = w.service<PrefsStore>();
@@ -199,15 +201,15 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   std::vector<EnergyOffer> energyOffers;
   bool capIcon = false;
   if (inGame) {
-    energyOffers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", 10},
-                    {&EnergyIap::Offer_3_Coins, "energy 16", "+16", 25},
-                    {&EnergyIap::Offer_4_Coins, "energy full", "Full", 40}};
+    energyOffers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", kEnergy6Gems},
+                    {&EnergyIap::Offer_3_Coins, "energy 16", "+16", kEnergy16Gems},
+                    {&EnergyIap::Offer_4_Coins, "energy full", "Full", kEnergyFullGems}};
   } else {
     capIcon = true;
-    energyOffers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", 60});
-    energyOffers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", 120});
-    energyOffers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", 200});
-    energyOffers.push_back({&EnergyIap::Offer_Max4_Coins, "cap 64", "Cap 64", 400});
+    energyOffers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", kCap32Gems});
+    energyOffers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", kCap40Gems});
+    energyOffers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", kCap48Gems});
+    energyOffers.push_back({&EnergyIap::Offer_Max4_Coins, "cap 64", "Cap 64", kCap64Gems});
   }
   energyOffers.push_back({&EnergyIap::Offer_6_Coins, "free energy", "Free powers", EnergyIap::kFreeEnergyPrice});
   i = 1;
@@ -230,9 +232,9 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
       const char* name;
       const char* icon;
       int price;
-    } items[] = {{&PurchaseManager::BuyBowLegInGame, "bow legion", "ui/icons/bow.svg", 50},
-                 {&PurchaseManager::BuyShieldLegInGame, "shield legion", "ui/icons/shield.svg", 55},
-                 {&PurchaseManager::BuyArrowRainInGame, "arrow rain", "ui/icons/arrow_rain.svg", 65}};
+    } items[] = {{&PurchaseManager::BuyBowLegInGame, "bow legion", "ui/icons/bow.svg", kBowLegionGems},
+                 {&PurchaseManager::BuyShieldLegInGame, "shield legion", "ui/icons/shield.svg", kShieldLegionGems},
+                 {&PurchaseManager::BuyArrowRainInGame, "arrow rain", "ui/icons/arrow_rain.svg", kArrowRainGems}};
     i = 1;
     for (const Item& it : items)
       Card(*gems.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), gemIcon,
