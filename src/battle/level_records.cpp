@@ -1,5 +1,7 @@
 #include "battle/level_records.h"
 
+#include <cmath>
+
 #include "base/balance_sum.h"
 #include "base/prefs_keys.h"
 
@@ -25,10 +27,14 @@ std::string MedalFor(float difficulty, std::string_view current) {
   return std::string(current);
 }
 
+float RecordedBestTime(float stored) {
+  return std::isfinite(stored) && stored > 0 && stored < kLongestBestTime ? stored : 0.0f;
+}
+
 bool RecordBestGoldTime(PrefsStore& prefs, const WinRecord& win) {
   if (win.medal != kGold) return false;
   KeyBuf key = LevelKey(prefs, keys::kBestTime, win.levelIndex);
-  float best = prefs.GetFloat(key);
+  float best = RecordedBestTime(prefs.GetFloat(key));
   if (!(win.battleTime < best || best == 0.0f)) return false;
   prefs.SetFloat(key, win.battleTime);
   return true;

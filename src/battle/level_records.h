@@ -23,8 +23,17 @@ struct WinRecord {
   float battleTime = 0;
 };
 
+// Seconds below which a stored best time can be real. A battle's clock runs in real
+// time, so a time of a day or more is no battle anyone played to the end (the time
+// formats hold at most 23:59:59); only damaged data holds one. Thirteen times under a
+// day each also keep their sum exact in whole seconds and far inside a 32-bit score.
+inline constexpr float kLongestBestTime = 86400;
+// A stored best time as a record: a finite time above 0 and under a day, else 0 (no
+// record), as for a level never won with gold.
+float RecordedBestTime(float stored);
+
 // The best gold time of the level: written when it beats the stored one or none is
-// stored. False when a gold win's time is no record (and for other medals).
+// stored (a stored time that is no record counts as none). False when a gold win's time is no record (and for other medals).
 bool RecordBestGoldTime(PrefsStore& prefs, const WinRecord& win);
 // The whole record of leaving the win panel. With a map reward controller in the
 // scene only the gold time is kept. Coins are `coinFactor` times the reward.

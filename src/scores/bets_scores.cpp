@@ -7,6 +7,7 @@
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
+#include "battle/level_records.h"
 #include "battle/span.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -17,16 +18,18 @@ namespace sl {
 std::optional<int> ScoreOf(float seconds) {
   if (!std::isfinite(seconds)) return std::nullopt;
   const double whole = std::nearbyint(double(seconds));  // the default rounding: a half to the even neighbour
-  if (whole < double(std::numeric_limits<int32_t>::min()) || whole > double(std::numeric_limits<int32_t>::max()))
-    return std::nullopt;
+  // A board takes no score of 0 or less: the lowest is the best and is kept for good.
+  if (whole < 1 || whole > double(std::numeric_limits<int32_t>::max())) return std::nullopt;
   return int(whole);
 }
 
 void BetsScores::Start() {
   if (const PrefsStore* prefs = world().service<PrefsStore>()) {
     for (int n = 1; n <= kLevels; ++n) {
-      normal[size_t(n - 1)] = prefs->GetFloat(LevelKeyFor(keys::kBestTime, n, keys::kNormalMode));
-      insane[size_t(n - 1)] = prefs->GetFloat(LevelKeyFor(keys::kBestTime, n, keys::kInsaneMode));
+      // A stored time that is no record (not a number, not above 0, a day or more)
+      // shows, sums and submits as none.
+      normal[size_t(n - 1)] = RecordedBestTime(prefs->GetFloat(LevelKeyFor(keys::kBestTime, n, keys::kNormalMode)));
+      insane[size_t(n - 1)] = RecordedBestTime(prefs->GetFloat(LevelKeyFor(keys::kBestTime, n, keys::kInsaneMode)));
     }
   }
   Total();

@@ -35,7 +35,7 @@ class BetsScores : public eng::Behaviour {
 };
 
 // A total as a leaderboard score: the nearest whole second (a half to the even
-// one), or nothing when it is not finite or does not fit in 32 bits.
+// one), or nothing when it is not finite, below 1 or does not fit in 32 bits.
 std::optional<int> ScoreOf(float seconds);
 
 }  // namespace sl

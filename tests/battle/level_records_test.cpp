@@ -1,5 +1,7 @@
 #include "battle/level_records.h"
 
+#include <limits>
+
 #include "base/prefs_keys.h"
 #include "battle/enemy_resource_systeme.h"
 #include "battle/scropts_manager.h"
@@ -75,6 +77,17 @@ TEST_F(Records, AWinsGrantsStopAtTheTopOfABalance) {
     else manager->UnlockNextLevel();
     EXPECT_EQ(prefs.GetInt("Coins"), 2147483647);
     EXPECT_EQ(prefs.GetInt("_XP"), 2147483647);
+  }
+}
+
+// A damaged stored best time is no record: the next gold win sets a real one.
+TEST_F(Records, AGoldWinReplacesAStoredTimeThatIsNoRecord) {
+  for (float stored : {std::numeric_limits<float>::quiet_NaN(), -50.0f, 1e30f, -std::numeric_limits<float>::infinity()}) {
+    prefs.SetFloat("ThisLevelTime3", stored);
+    battle(3, 1.8f);
+    clock->timer = 95;
+    manager->UnlockNextLevel();
+    EXPECT_EQ(prefs.GetFloat("ThisLevelTime3"), 95.0f) << stored;
   }
 }
 

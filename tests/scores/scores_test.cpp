@@ -81,11 +81,41 @@ TEST(Scores, TotalsBecomeScoresHalfToEvenAndOnlyWhenTheyFit) {
     std::optional<int> want;
   } cases[] = {{3725.5f, 3726},
                {3724.5f, 3724},
-               {0, 0},
+               {1, 1},
+               {0.4f, std::nullopt},
+               {0, std::nullopt},
+               {-940, std::nullopt},
                {3e9f, std::nullopt},
                {std::numeric_limits<float>::infinity(), std::nullopt},
                {std::numeric_limits<float>::quiet_NaN(), std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ScoreOf(c.seconds), c.want) << c.seconds;
+}
+
+// A stored best time that is not a finite time above 0 and under a day is no
+// record: shown as a level without one, left out of the total, never submitted.
+TEST_F(ScoresWorld, ImpossibleBestTimesCountAsNoRecord) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), 1e30f, -50, 0, 86400};
+  for (int i = 0; i < 7; ++i) prefs().SetFloat("ThisLevelTime" + std::to_string(i + 1), bad[i]);
+  prefs().SetFloat("ThisLevelTime8", 125);
+  prefs().SetFloat("ThisLevelTime13", 60);
+  prefs().SetFloat("ThisLevelTime13insane", -1000);
+  BetsScores& b = Board();
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Text(b.txtsNormal[size_t(i)]), "00 : 00") << bad[i];
+  EXPECT_EQ(Text(b.nor), "00 : 03 : 05");
+  EXPECT_EQ(session.leaderboards().Best(normal_board()), 185);
+  EXPECT_EQ(Text(b.txtsInsane[12]), "00 : 00");
+  EXPECT_EQ(Text(b.ins), "00 : 00 : 00");
+  EXPECT_EQ(session.leaderboards().Submissions(insane_board()), 0);
+}
+
+TEST(Leaderboards, ABoardNeverTakesAScoreOfZeroOrLess) {
+  eng::LocalLeaderboardService boards;
+  for (int32_t score : {-940, 0, std::numeric_limits<int32_t>::min()}) boards.SubmitScore("insane", score);
+  EXPECT_EQ(boards.Best("insane"), std::nullopt);
+  boards.SubmitScore("insane", 500);
+  boards.SubmitScore("insane", -1);
+  EXPECT_EQ(boards.Best("insane"), 500);
 }
 
 TEST_F(ScoresWorld, OneLeaderboardLinkForTheRunAndNoneOnceItGoes) {

@@ -37,7 +37,7 @@ LocalLeaderboardService::~LocalLeaderboardService() {
 
 void LocalLeaderboardService::load() {
   sqlite3_stmt* q = nullptr;
-  if (!db_ || sqlite3_prepare_v2(db_, "SELECT board, MIN(score), COUNT(*) FROM leaderboard_scores GROUP BY board", -1, &q,
+  if (!db_ || sqlite3_prepare_v2(db_, "SELECT board, MIN(score), COUNT(*) FROM leaderboard_scores WHERE score > 0 GROUP BY board", -1, &q,
                                  nullptr) != SQLITE_OK)
     return;
   while (sqlite3_step(q) == SQLITE_ROW) {
@@ -50,6 +50,8 @@ void LocalLeaderboardService::load() {
 }
 
 void LocalLeaderboardService::SubmitScore(std::string_view board, int32_t score) {
+  // A time of 0 or less is no time; as the lowest it would be the best for good.
+  if (score <= 0) return;
   auto b = best_.find(board);
   if (b == best_.end())
     best_.emplace(std::string(board), score);
