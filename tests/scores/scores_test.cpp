@@ -6,6 +6,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "app/game_session.h"
 #include "base/prefs_keys.h"
@@ -135,7 +138,21 @@ TEST_F(ScoresWorld, OneLeaderboardLinkForTheRunAndNoneOnceItGoes) {
   EXPECT_EQ(LeaderboardServices::instance, nullptr);
 }
 
-TEST(Leaderboards, EveryScoreIsKeptAndTheLowestIsBestAfterARestart) {
+// The table's rows as "board player score", in order.
+std::vector<std::string> BoardRows(sqlite3* db) {
+  std::vector<std::string> rows;
+  sqlite3_stmt* q = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT board || ' ' || player || ' ' || score FROM leaderboard_scores ORDER BY 1", -1,
+                         &q, nullptr) != SQLITE_OK)
+    return {"no table"};
+  while (sqlite3_step(q) == SQLITE_ROW) rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+  sqlite3_finalize(q);
+  return rows;
+}
+
+// Every menu visit submits each complete total again: the table keeps one row per
+// board and player, its lowest score, so a thousand visits leave it as it was.
+TEST(Leaderboards, OneRowPerBoardAndPlayerHoldsItsLowestAcrossRestarts) {
   TempDir temp;
   const auto dir = temp.path() / "store";
   {
@@ -147,14 +164,52 @@ TEST(Leaderboards, EveryScoreIsKeptAndTheLowestIsBestAfterARestart) {
     boards.SubmitScore("normal", 700);
     boards.SubmitScore("normal", 800);
     boards.SubmitScore("insane", 50);
+    const std::vector<std::string> rows = {"insane local 50", "normal local 700"};
+    EXPECT_EQ(BoardRows(r.store->database()), rows);
+    for (int visit = 0; visit < 1000; ++visit) {
+      boards.SubmitScore("normal", 700);
+      boards.SubmitScore("insane", 50 + visit % 3);
+    }
+    EXPECT_EQ(BoardRows(r.store->database()), rows);
   }
   eng::OpenResult r = eng::KvStore::open(dir);
   ASSERT_TRUE(r.ok()) << r.message << " (the store still opens with the scores beside it)";
   eng::LocalLeaderboardService boards(r.store->database());
   EXPECT_EQ(boards.Best("normal"), 700);
-  EXPECT_EQ(boards.Submissions("normal"), 3);
   EXPECT_EQ(boards.Best("insane"), 50);
   EXPECT_EQ(boards.Best("other"), std::nullopt);
+  boards.SubmitScore("normal", 650);
+  EXPECT_EQ(BoardRows(r.store->database()), (std::vector<std::string>{"insane local 50", "normal local 650"}));
+}
+
+// A store from before keeps a row per submission, negative ones too: it still opens,
+// and its table becomes one row per board, the lowest score above 0.
+TEST(Leaderboards, AnEarlierTableWithARowPerSubmissionIsBroughtDownToOneRowPerBoard) {
+  TempDir temp;
+  const auto dir = temp.path() / "store";
+  {
+    eng::OpenResult r = eng::KvStore::open(dir);
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(sqlite3_exec(r.store->database(),
+                           "CREATE TABLE leaderboard_scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL,"
+                           " score INTEGER NOT NULL);"
+                           "INSERT INTO leaderboard_scores(board, score) VALUES ('normal', 900), ('normal', 700),"
+                           " ('normal', 700), ('insane', -940), ('insane', 1200), ('insane', 0), ('normal', 800),"
+                           " ('dead', -5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  eng::OpenResult r = eng::KvStore::open(dir);
+  ASSERT_TRUE(r.ok()) << r.message;
+  eng::LocalLeaderboardService boards(r.store->database());
+  ASSERT_TRUE(boards.on_disk());
+  EXPECT_EQ(boards.Best("normal"), 700);
+  EXPECT_EQ(boards.Best("insane"), 1200);
+  EXPECT_EQ(boards.Best("dead"), std::nullopt);
+  const std::vector<std::string> rows = {"insane local 1200", "normal local 700"};
+  EXPECT_EQ(BoardRows(r.store->database()), rows);
+  for (int visit = 0; visit < 1000; ++visit) boards.SubmitScore("normal", 700);
+  EXPECT_EQ(BoardRows(r.store->database()), rows);
 }
 
 TEST(Browser, OnlyAbsoluteWebAddressesAreOpened) {

@@ -3,48 +3,90 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace eng {
 
 namespace {
 
-constexpr const char* kSchema =
+constexpr const char* kBoardTable =
     "CREATE TABLE IF NOT EXISTS leaderboard_scores ("
-    " id INTEGER PRIMARY KEY, board TEXT NOT NULL, score INTEGER NOT NULL)";
+    " id INTEGER PRIMARY KEY, board TEXT NOT NULL, score INTEGER NOT NULL,"
+    " player TEXT NOT NULL DEFAULT 'local')";
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+// An earlier version kept a row per submission, with no player: each board's rows
+// become the local player's one row, its lowest score above 0 (a score of 0 or less
+// is no time, and as the lowest it would have stayed the best for good).
+constexpr const char* kOneRowPerPlayer =
+    "DELETE FROM leaderboard_scores WHERE score <= 0 OR EXISTS ("
+    " SELECT 1 FROM leaderboard_scores AS kept WHERE kept.board = leaderboard_scores.board"
+    " AND kept.player = leaderboard_scores.player AND kept.score > 0"
+    " AND (kept.score < leaderboard_scores.score"
+    " OR (kept.score = leaderboard_scores.score AND kept.id < leaderboard_scores.id)));"
+    "CREATE UNIQUE INDEX leaderboard_one_row ON leaderboard_scores(board, player)";
+
+bool BoardSql(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Whether the query's first column of its first row is above 0.
+bool BoardQueryHolds(sqlite3* db, const char* query) {
+  if (!db) return false;
+  sqlite3_stmt* q = nullptr;
+  bool yes = sqlite3_prepare_v2(db, query, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW &&
+             sqlite3_column_int64(q, 0) > 0;
+  sqlite3_finalize(q);
+  return yes;
+}
+
+// Makes or brings up the table in one step: all of it or, on failure, none of it.
+bool PrepareBoardTable(sqlite3* db) {
+  if (!BoardSql(db, "SAVEPOINT leaderboard_table")) return false;
+  bool ok = BoardSql(db, kBoardTable);
+  if (ok && !BoardQueryHolds(db, "SELECT count(*) FROM pragma_table_info('leaderboard_scores') WHERE name = 'player'"))
+    ok = BoardSql(db, "ALTER TABLE leaderboard_scores ADD COLUMN player TEXT NOT NULL DEFAULT 'local'");
+  if (ok && !BoardQueryHolds(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'leaderboard_one_row'"))
+    ok = BoardSql(db, kOneRowPerPlayer);
+  if (!ok) BoardSql(db, "ROLLBACK TO leaderboard_table");
+  return BoardSql(db, "RELEASE leaderboard_table") && ok;
+}
 
 }  // namespace
 
-LocalLeaderboardService::LocalLeaderboardService(sqlite3* database) {
-  if (database && Exec(database, kSchema)) {
+LocalLeaderboardService::LocalLeaderboardService(sqlite3* database, std::string player) : player_(std::move(player)) {
+  if (database && PrepareBoardTable(database)) {
     db_ = database;
     on_disk_ = true;
-  } else {
-    if (database) std::fprintf(stderr, "siegeline: leaderboards kept for this run only (%s)\n", sqlite3_errmsg(database));
-    if (sqlite3_open(":memory:", &db_) == SQLITE_OK && Exec(db_, kSchema)) owned_ = true;
-    else {
-      sqlite3_close(db_);
-      db_ = nullptr;
-    }
+    load(db_);
+    return;
   }
-  load();
+  if (database) {
+    std::fprintf(stderr, "siegeline: leaderboards kept for this run only (%s)\n", sqlite3_errmsg(database));
+    load(database);  // what the file holds still counts
+  }
+  if (sqlite3_open(":memory:", &db_) == SQLITE_OK && PrepareBoardTable(db_)) owned_ = true;
+  else {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
 }
 
 LocalLeaderboardService::~LocalLeaderboardService() {
   if (owned_) sqlite3_close(db_);
 }
 
-void LocalLeaderboardService::load() {
+void LocalLeaderboardService::load(sqlite3* database) {
   sqlite3_stmt* q = nullptr;
-  if (!db_ || sqlite3_prepare_v2(db_, "SELECT board, MIN(score), COUNT(*) FROM leaderboard_scores WHERE score > 0 GROUP BY board", -1, &q,
-                                 nullptr) != SQLITE_OK)
-    return;
+  // A table of an earlier version has no player: all its rows are this player's.
+  const bool players = BoardQueryHolds(database, "SELECT count(*) FROM pragma_table_info('leaderboard_scores') WHERE name = 'player'");
+  const char* query = players ? "SELECT board, MIN(score), MIN(CASE WHEN player = ?1 THEN score END)"
+                                " FROM leaderboard_scores WHERE score > 0 GROUP BY board"
+                              : "SELECT board, MIN(score), MIN(score) FROM leaderboard_scores WHERE score > 0 GROUP BY board";
+  if (!database || sqlite3_prepare_v2(database, query, -1, &q, nullptr) != SQLITE_OK) return;
+  if (players) sqlite3_bind_text(q, 1, player_.data(), int(player_.size()), SQLITE_TRANSIENT);
   while (sqlite3_step(q) == SQLITE_ROW) {
     const auto* board = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
     if (!board) continue;
     best_[board] = int32_t(sqlite3_column_int64(q, 1));
-    count_[board] = sqlite3_column_int64(q, 2);
+    if (sqlite3_column_type(q, 2) != SQLITE_NULL) own_[board] = int32_t(sqlite3_column_int64(q, 2));
   }
   sqlite3_finalize(q);
 }
@@ -52,18 +94,24 @@ void LocalLeaderboardService::load() {
 void LocalLeaderboardService::SubmitScore(std::string_view board, int32_t score) {
   // A time of 0 or less is no time; as the lowest it would be the best for good.
   if (score <= 0) return;
-  auto b = best_.find(board);
-  if (b == best_.end())
-    best_.emplace(std::string(board), score);
-  else if (score < b->second)
-    b->second = score;
   ++count_[std::string(board)];
+  auto own = own_.find(board);
+  // No better than the player's row: the table stays as it is.
+  if (own != own_.end() && score >= own->second) return;
+  own_[std::string(board)] = score;
+  auto b = best_.find(board);
+  if (b == best_.end()) best_.emplace(std::string(board), score);
+  else if (score < b->second) b->second = score;
   sqlite3_stmt* q = nullptr;
-  if (!db_ || sqlite3_prepare_v2(db_, "INSERT INTO leaderboard_scores(board, score) VALUES(?, ?)", -1, &q, nullptr) !=
-                  SQLITE_OK)
+  if (!db_ || sqlite3_prepare_v2(db_,
+                                 "INSERT INTO leaderboard_scores(board, player, score) VALUES(?1, ?2, ?3)"
+                                 " ON CONFLICT(board, player) DO UPDATE SET score = excluded.score"
+                                 " WHERE excluded.score < score",
+                                 -1, &q, nullptr) != SQLITE_OK)
     return;
   sqlite3_bind_text(q, 1, board.data(), int(board.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(q, 2, score);
+  sqlite3_bind_text(q, 2, player_.data(), int(player_.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(q, 3, score);
   if (sqlite3_step(q) != SQLITE_DONE) std::fprintf(stderr, "siegeline: a score was not kept: %s\n", sqlite3_errmsg(db_));
   sqlite3_finalize(q);
 }

@@ -12,31 +12,38 @@ struct sqlite3;
 
 namespace eng {
 
-// Leaderboards kept on this machine: every submitted score is a row of its own
-// table in the store's database file, and a board's best is its lowest score.
-// Without a file (a store in memory) the rows live in memory for the run.
+// Leaderboards kept on this machine, in a table of the store's database file: one
+// row per board and player, holding that player's lowest (best) score, so a score
+// submitted again leaves the table as it was. Without a file (a store in memory)
+// the boards live in memory for the run.
 class LocalLeaderboardService : public LeaderboardService {
  public:
+  static constexpr const char* kLocalPlayer = "local";
+
   // `database` is the store's open connection (not owned); null: in memory. A
-  // table that cannot be made or written leaves the boards in memory for the run
-  // (submissions are fire-and-forget).
-  explicit LocalLeaderboardService(sqlite3* database = nullptr);
+  // table that cannot be made or written leaves the boards in memory for the run,
+  // starting from what the file holds (submissions are fire-and-forget). A table of
+  // an earlier version, with a row per submission, is brought down to one row per
+  // board and player, its lowest score above 0.
+  explicit LocalLeaderboardService(sqlite3* database = nullptr, std::string player = kLocalPlayer);
   ~LocalLeaderboardService() override;
   LocalLeaderboardService(const LocalLeaderboardService&) = delete;
   LocalLeaderboardService& operator=(const LocalLeaderboardService&) = delete;
 
   void SubmitScore(std::string_view board, int32_t score) override;
   std::optional<int32_t> Best(std::string_view board) const override;
-  // Rows submitted to the board, kept ones included.
+  // Scores submitted to the board in this run.
   int64_t Submissions(std::string_view board) const;
   bool on_disk() const { return on_disk_; }
 
  private:
-  void load();
+  void load(sqlite3* database);
   sqlite3* db_ = nullptr;
   bool owned_ = false;
   bool on_disk_ = false;
-  std::map<std::string, int32_t, std::less<>> best_;
+  std::string player_;
+  std::map<std::string, int32_t, std::less<>> best_;  // each board's lowest, any player
+  std::map<std::string, int32_t, std::less<>> own_;   // this player's row on each board
   std::map<std::string, int64_t, std::less<>> count_;
 };
 
