@@ -1,10 +1,10 @@
 #include "app/options.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
+#include "app/float_text.h"
 #include "app/input_limits.h"
 #include "app/whole_number.h"
 
@@ -13,8 +13,10 @@ namespace sl {
 namespace {
 
 bool parse_seconds(const std::string& s, double& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out >= 0 && out <= kMaxRunSeconds;
+  const std::optional<double> seconds = ParseDouble(s);
+  if (!seconds) return false;
+  out = *seconds;
+  return std::isfinite(out) && out >= 0 && out <= kMaxRunSeconds;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/float_text.h"
 #include "base/known_key_kinds.h"
 #include "platform/persistence/kv_store.h"
 
@@ -28,11 +29,6 @@ std::optional<T> ParseWhole(std::string_view text) {
   return value;
 }
 
-std::string FormatFloat(float f) {
-  char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
-}
-
 // Keeps one key to a line whatever its text holds.
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -50,7 +46,7 @@ std::string Escaped(std::string_view text) {
 
 std::string Format(const eng::Value& value, bool escape) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
-  if (const auto* f = std::get_if<float>(&value)) return FormatFloat(*f);
+  if (const auto* f = std::get_if<float>(&value)) return FloatText(*f);
   const auto& s = std::get<std::string>(value);
   return escape ? Escaped(s) : s;
 }
@@ -79,7 +75,7 @@ int CheckArgs(const std::vector<std::string>& args, std::ostream& err) {
   if (kind == "int") {
     if (!ParseWhole<std::int32_t>(text)) return Usage(err, "\"" + text + "\" is not a 32-bit integer");
   } else if (kind == "float") {
-    const auto f = ParseWhole<float>(text);
+    const auto f = ParseFloat(text);
     if (!f || !std::isfinite(*f)) return Usage(err, "\"" + text + "\" is not a finite number");
   } else if (kind != "string") {
     return Usage(err, "unknown kind \"" + kind + "\"");
@@ -102,7 +98,7 @@ void Set(eng::KvStore& store, const std::vector<std::string>& args) {
   if (kind == "int")
     store.set_int(key, *ParseWhole<std::int32_t>(text));
   else if (kind == "float")
-    store.set_float(key, *ParseWhole<float>(text));
+    store.set_float(key, *ParseFloat(text));
   else
     store.set_string(key, text);
 }

@@ -1,6 +1,7 @@
 #include "audio/sound_effects.h"
 
 #include "audio/play_effect.h"
+#include "platform/core/object.h"
 
 namespace sl {
 

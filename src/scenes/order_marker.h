@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace sl {
 

@@ -29,7 +29,7 @@ class ArrowFlight : public eng::Behaviour {
   void Start() override {
     speedOffset = world().random().range_float(-0.5f, 0.5f);
     initial = transform().position().y;
-    rb = object().get<eng::RigidBody>();
+    rb = object().template get<eng::RigidBody>();
     eng::Vec3 right = transform().rotation().rotate({1, 0, 0});
     float v = arrowSpeed + speedOffset;
     if (rb) rb->set_velocity({right.x * v, right.y * v});

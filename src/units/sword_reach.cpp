@@ -17,7 +17,7 @@ void SwordReach<Sword, OwnHealth, PreyHealth>::Start() {
 
 template <class Sword, class OwnHealth, class PreyHealth>
 void SwordReach<Sword, OwnHealth, PreyHealth>::Update() {
-  auto* sword = object().get<Sword>();
+  auto* sword = object().template get<Sword>();
   if (auto* own = own_.get(object())) {
     health = own->health;
     if (health <= 0) {

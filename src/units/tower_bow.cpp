@@ -20,8 +20,8 @@ void TowerBow<Side>::Start() {
 
 template <class Side>
 void TowerBow<Side>::Update() {
-  animator = object().get<eng::Animator>();
-  auto* radar = object().get<typename Side::Radar>();
+  animator = object().template get<eng::Animator>();
+  auto* radar = object().template get<typename Side::Radar>();
   eng::GameObject* w = radar ? radar->ClosestThisFrame() : nullptr;
   if (!w) return;
   if (Distance3(w->transform().position(), transform().position()) < distance) {

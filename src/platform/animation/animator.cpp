@@ -1,10 +1,10 @@
 #include "platform/animation/animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/core/bit_cast.h"
 #include "platform/core/world.h"
 
 namespace eng {
@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 // Floats are compared and hashed bit for bit: -0 and 0 turn a part differently.
-uint32_t bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t bits(float f) { return eng::bit_cast<uint32_t>(f); }
 
 struct Hash {
   uint64_t h = 1469598103934665603ull;
@@ -266,7 +266,7 @@ Quat Animator::turn(size_t i, float degrees) {
   // Compared bit for bit: -0 and 0 give rotations that differ in sign. A fresh entry
   // holds 0 degrees and the identity, which is what 0 degrees turns into.
   auto& [angle, rotation] = turns_[i];
-  if (std::bit_cast<uint32_t>(angle) != std::bit_cast<uint32_t>(degrees)) {
+  if (eng::bit_cast<uint32_t>(angle) != eng::bit_cast<uint32_t>(degrees)) {
     angle = degrees;
     rotation = Quat::from_euler_z(degrees);
   }

@@ -86,7 +86,9 @@ struct ClipLibrary::State {
 
   void run() {
     // Below the game's own frames: on a busy core the start comes first.
+#ifdef SYS_gettid  // a system without threads has no thread id to lower
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
+#endif
     while (true) {
       size_t next;
       {

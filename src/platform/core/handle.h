@@ -18,5 +18,9 @@ struct ObjectHandle {
 
 template <>
 struct std::hash<eng::ObjectHandle> {
-  size_t operator()(const eng::ObjectHandle& h) const noexcept { return (size_t(h.generation) << 32) ^ h.index; }
+  // Both halves in one 64-bit key, hashed as the platform hashes 64-bit numbers (as it
+  // stands on a 64-bit desktop; mixed down where size_t has 32 bits).
+  size_t operator()(const eng::ObjectHandle& h) const noexcept {
+    return std::hash<uint64_t>{}((uint64_t(h.generation) << 32) ^ h.index);
+  }
 };

@@ -1,10 +1,11 @@
 #pragma once
 // Timed sequences: C++20 coroutines owned by the world's scheduler.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace eng {
 
@@ -16,13 +17,13 @@ class Sequence {
  public:
   struct promise_type {
     SequenceEntry* entry = nullptr;
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}

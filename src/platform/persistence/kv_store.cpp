@@ -1,5 +1,6 @@
 #include "platform/persistence/kv_store.h"
 
+#include "platform/core/bit_cast.h"
 #include "platform/persistence/sqlite_faults.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -147,7 +147,7 @@ void KvStore::set_float(std::string_view key, float value) {
   auto& node = node_for_write(key, inserted);
   const auto* cur = std::get_if<float>(&node.second.value);
   // Bitwise, so that a NaN written every frame is no change either.
-  if (!inserted && cur && std::bit_cast<std::uint32_t>(*cur) == std::bit_cast<std::uint32_t>(value)) return;
+  if (!inserted && cur && eng::bit_cast<std::uint32_t>(*cur) == eng::bit_cast<std::uint32_t>(value)) return;
   node.second.value = value;
   mark_dirty(node);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/object.h"
 #include "platform/render/painter.h"
 #include "platform/ui/ui_system.h"
 

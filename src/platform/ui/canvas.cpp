@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include "platform/core/object.h"
 #include "platform/ui/ui_system.h"
 
 namespace eng {
