@@ -84,6 +84,28 @@ TEST_F(SaveFaults, AFullDiskIsToldOnceAndWhatWasWrittenIsSavedWhenSpaceReturns) 
   EXPECT_EQ(StoredCoins(), 280);
 }
 
+// 104 KB free and a 16 KB store: the log, not the store, is what fills the disk,
+// so it is folded back and every purchase is kept.
+TEST_F(SaveFaults, ANearlyFullDiskKeepsSavingAStoreThatFits) {
+  Played(1000000);
+  {
+    sl::GameSession game;
+    Open(game);
+    Frames(game, 2);
+    ASSERT_TRUE(game.store().checkpoint());
+    fault_vfs::faults().room = 104 * 1024;
+    for (int purchase = 1; purchase <= 3000; ++purchase) {
+      game.prefs().SetInt("Coins", 1000000 - purchase);
+      game.prefs().SetInt("SwordLegion", purchase);
+      Frames(game, 1);
+    }
+    EXPECT_EQ(Lines(game, "saving failed"), 0);
+    EXPECT_EQ(game.store().dirty_count(), 0u);
+  }
+  fault_vfs::faults().room = -1;
+  EXPECT_EQ(StoredCoins(), 1000000 - 3000);
+}
+
 TEST_F(SaveFaults, AReadOnlyFolderPlaysWithoutSavingAndSaysSo) {
   Played(5000);
   fault_vfs::faults().read_only = true;

@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A safety net for sessions that never reach a checkpoint: past this many WAL
-// pages a commit folds the log back itself (passive, so it never waits).
-constexpr int kWalPageCap = 4096;
+// Keeps the log small for sessions that stay long in one scene: past this many
+// pages a commit folds it back itself (passive, so it never waits). The game's
+// own store is a few pages; a frame that changes it adds one or two.
+constexpr int kWalPageCap = 256;
 
 fs::path home_dir() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -210,7 +211,9 @@ bool KvStore::write_dirty() {
 bool KvStore::commit() {
   if (dirty_.empty()) return true;
   if (!writable_) return false;  // fault_ and last_error_ tell why since open
-  if (db_ && !write_dirty()) return false;
+  // Short of room, the log is what fills the disk: folded back into the
+  // database, it frees its pages, and the same changes fit again.
+  if (db_ && !write_dirty() && !(fault_ == SaveFault::DiskFull && fold_log() && write_dirty())) return false;
   if (writable_) fault_ = SaveFault::None;
   for (Map::value_type* node : dirty_) node->second.dirty = false;
   dirty_.clear();
@@ -219,6 +222,12 @@ bool KvStore::commit() {
   if (wal_pages_ >= kWalPageCap &&
       sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
     wal_pages_ = 0;
+  return true;
+}
+
+bool KvStore::fold_log() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return false;
+  wal_pages_ = 0;
   return true;
 }
 

@@ -155,6 +155,8 @@ class KvStore {
   Map::value_type& node_for_write(std::string_view key, bool& inserted);
   void mark_dirty(Map::value_type& node);
   bool write_dirty();
+  // Checkpoints the whole log and empties its file.
+  bool fold_log();
   void refuse_oversized(std::string_view key, std::size_t bytes);
   void close_db();
   static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);

@@ -15,6 +15,9 @@ namespace fault_vfs {
 struct Faults {
   bool full = false;
   bool read_only = false;
+  // Bytes the files may still grow by, as on a nearly full disk; negative: no limit.
+  // Growth takes from it, truncation gives back.
+  long long room = -1;
 };
 
 inline Faults& faults() {
@@ -46,11 +49,25 @@ inline int refuse(int rc, int err) {
 
 inline int xClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
 inline int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); }
+inline sqlite3_int64 size_of(sqlite3_file* f) {
+  sqlite3_int64 size = 0;
+  inner(f)->pMethods->xFileSize(inner(f), &size);
+  return size;
+}
 inline int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
   if (faults().full) return refuse(SQLITE_FULL, ENOSPC);
-  return inner(f)->pMethods->xWrite(inner(f), b, n, o);
+  const sqlite3_int64 growth = faults().room < 0 ? 0 : o + n - size_of(f);
+  if (growth > faults().room && faults().room >= 0) return refuse(SQLITE_FULL, ENOSPC);
+  const int rc = inner(f)->pMethods->xWrite(inner(f), b, n, o);
+  if (rc == SQLITE_OK && growth > 0) faults().room -= growth;
+  return rc;
 }
-inline int xTruncate(sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); }
+inline int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
+  const sqlite3_int64 before = size_of(f);
+  const int rc = inner(f)->pMethods->xTruncate(inner(f), size);
+  if (rc == SQLITE_OK && faults().room >= 0 && size < before) faults().room += before - size;
+  return rc;
+}
 inline int xSync(sqlite3_file* f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); }
 inline int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
 inline int xLock(sqlite3_file* f, int l) { return inner(f)->pMethods->xLock(inner(f), l); }
@@ -94,7 +111,11 @@ inline int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags
 
 inline int xDelete(sqlite3_vfs*, const char* name, int sync) {
   if (faults().read_only) return refuse(SQLITE_IOERR_DELETE, EROFS);
-  return real()->xDelete(real(), name, sync);
+  struct stat st;
+  const bool sized = faults().room >= 0 && ::stat(name, &st) == 0;
+  const int rc = real()->xDelete(real(), name, sync);
+  if (rc == SQLITE_OK && sized) faults().room += st.st_size;
+  return rc;
 }
 
 inline int xGetLastError(sqlite3_vfs*, int, char*) { return last_errno(); }

@@ -175,6 +175,21 @@ TEST_F(KvStoreTest, CommitIsOneTransactionAndNoneWhenClean) {
   EXPECT_EQ(s.transactions(), before + 1);
 }
 
+// A long stay in one scene never reaches the scene loads' checkpoint: the log
+// is folded back by itself and stays about a megabyte, whatever the commits.
+TEST_F(KvStoreTest, TheLogStaysSmallOverALongScene) {
+  OpenResult r = Open();
+  ASSERT_TRUE(r.ok());
+  const fs::path wal = Db().string() + "-wal";
+  std::uintmax_t largest = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    r.store->set_int("Coins", frame);
+    ASSERT_TRUE(r.store->commit());
+    largest = std::max(largest, fs::file_size(wal));
+  }
+  EXPECT_LT(largest, std::uintmax_t(1.5 * 1024 * 1024));
+}
+
 TEST_F(KvStoreTest, BusyCommitKeepsKeysDirtyForTheNextTry) {
   OpenResult r = Open(std::chrono::milliseconds(20));
   ASSERT_TRUE(r.ok());
