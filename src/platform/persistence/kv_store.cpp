@@ -58,6 +58,20 @@ SaveFault classify_failure(int rc, int system_errno) {
   return SaveFault::Failed;
 }
 
+SaveFault classify_failure(int rc, sqlite3* db) {
+  const SaveFault fault = classify_failure(rc, sqlite3_system_errno(db));
+  if (fault != SaveFault::Failed) return fault;
+  int err = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &err) == SQLITE_OK && err)
+    if (const SaveFault f = classify_failure(rc, err); f != SaveFault::Failed) return f;
+  sqlite3_file* journal = nullptr;  // the log, or the rollback journal before it
+  err = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+      journal->pMethods && journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &err) == SQLITE_OK && err)
+    return classify_failure(rc, err);
+  return fault;
+}
+
 std::unique_ptr<KvStore> KvStore::in_memory() { return std::unique_ptr<KvStore>(new KvStore); }
 
 KvStore::~KvStore() {
@@ -178,7 +192,7 @@ bool KvStore::write_dirty() {
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
       last_error_ = std::string(what) + ": " + sqlite3_errmsg(db_);
-      fault_ = classify_failure(rc, sqlite3_system_errno(db_));
+      fault_ = classify_failure(rc, db_);
     }
     sqlite3_reset(st);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;

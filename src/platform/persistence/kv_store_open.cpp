@@ -62,6 +62,8 @@ std::string quoted_key(std::string_view key) {
 }  // namespace
 
 struct KvStoreOpener {
+  static constexpr const char* kCreateTable =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
   static constexpr const char* kUpsert =
       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -88,7 +90,7 @@ struct KvStoreOpener {
       a.outcome = Outcome::NotOurs;
     else {
       a.outcome = Outcome::Failed;
-      a.fault = classify_failure(rc, s.db_ ? sqlite3_system_errno(s.db_) : 0);
+      a.fault = s.db_ ? classify_failure(rc, s.db_) : classify_failure(rc, 0);
     }
     a.message = std::string(what) + ": " + (s.db_ ? sqlite3_errmsg(s.db_) : sqlite3_errstr(rc));
     return a;
@@ -130,6 +132,14 @@ struct KvStoreOpener {
     if (sqlite3_db_readonly(s.db_, "main") == 1)
       return {Outcome::Failed, path() + " cannot be written", SaveFault::ReadOnly};
     if (Attempt a = read_store(!existed); a.outcome != Outcome::Ok) return a;
+    // A new store gets its table before its log: should that first write fail
+    // (no room at its sync), the rollback journal leaves an empty file behind,
+    // not a log beside an empty file.
+    if (!has_table) {
+      rc = sqlite3_exec(s.db_, kCreateTable, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) return fail(rc, "cannot create the table in " + path());
+      has_table = true;
+    }
 
     std::string mode;
     if ((rc = query_text("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(rc, "cannot set up " + path());
@@ -137,11 +147,6 @@ struct KvStoreOpener {
     // NORMAL in WAL mode: a killed game keeps every committed frame.
     rc = sqlite3_exec(s.db_, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot set up " + path());
-    if (!has_table) {
-      rc = sqlite3_exec(s.db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-                        nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) return fail(rc, "cannot create the table in " + path());
-    }
     // A table of the same name but another shape fails to prepare here.
     if ((rc = prepare(&s.upsert_, kUpsert)) != SQLITE_OK)
       return fail(rc, path() + " does not hold a Siegeline store", true);
@@ -372,7 +377,10 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     if (result.notice.empty())
       result.notice = fault == SaveFault::DiskFull
                           ? "Progress cannot be saved: the disk is full. You can play, but nothing will be kept."
-                          : "Progress cannot be saved: the save folder cannot be written. You can play, but nothing "
+                      : fault == SaveFault::ReadOnly
+                          ? "Progress cannot be saved: the save folder cannot be written. You can play, but nothing "
+                            "will be kept."
+                          : "Progress cannot be saved: the save file cannot be written. You can play, but nothing "
                             "will be kept.";
   };
 
@@ -441,7 +449,9 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
                                 "was kept as " + kept.string() + ".";
       attempt = KvStoreOpener{*store, options, result.warnings}.run_writable();
     }
-    if (attempt.outcome == Outcome::Failed && attempt.fault != SaveFault::Failed) {
+    // Whatever kept the file from being set up for writing (no room at a sync,
+    // an I/O error), the game plays on from what it can read.
+    if (attempt.outcome == Outcome::Failed) {
       folder = attempt.fault;
       folder_error = attempt.message;
     }
