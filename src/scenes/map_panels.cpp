@@ -64,14 +64,15 @@ void EraseContent(GameObject& sure, const MapActions& actions, ObjectHandle sure
   ui::Note(sure, "erase note", "The levels and medals, coins, upgrades and items of this campaign will be lost.",
            {760, 150}, {0, 150}, 40);
   eng::LineLayout row = eng::LineLayout::CentredRow(2, 360, -40);
-  ui::TextButton(sure, "erase", "Erase", {0.5f, 1}, {300, 116}, row.next(),
-                 [&w, spot = actions.panel_spot(), fh = actions.flag(), sure_root] {
-                   if (auto* l = w.get<Levelmanager>(spot)) l->LooseProgress(sure_root);
-                   if (auto* m = w.get<Flagposition>(fh)) {
-                     m->PlayButtonSound();
-                     m->LooseProg();
-                   }
-                 });
+  eng::Button& erase = ui::TextButton(sure, "erase", "Erase", {0.5f, 1}, {300, 116}, row.next(),
+                                      [&w, spot = actions.panel_spot(), fh = actions.flag(), sure_root] {
+                                        if (auto* l = w.get<Levelmanager>(spot)) l->LooseProgress(sure_root);
+                                        if (auto* m = w.get<Flagposition>(fh)) {
+                                          m->PlayButtonSound();
+                                          m->LooseProg();
+                                        }
+                                      });
+  ui::MarkDangerous(erase);
   ui::TextButton(sure, "keep", "Keep", {0.5f, 1}, {300, 116}, row.next(),
                  actions.panel([sure_root](Levelmanager& l) { l.HidesureMenu(sure_root); }));
 }
@@ -81,7 +82,8 @@ void EraseContent(GameObject& sure, const MapActions& actions, ObjectHandle sure
 MapPanels BuildMapPanels(GameObject& screen, const MapActions& actions) {
   GameObject& settings = ui::MenuPanel(screen, "settings", "Settings", {860, 960});
   GameObject& credits = ui::MenuPanel(screen, "map credits", "Credits", {900, 560});
-  GameObject& sure = ui::MenuPanel(screen, "erase", "Erase this campaign?", {900, 560});
+  // Wide enough for its title on one line.
+  GameObject& sure = ui::MenuPanel(screen, "erase", "Erase this campaign?", {1000, 560});
   MapPanels panels;
   panels.settings = settings.parent()->handle();
   panels.credits = credits.parent()->handle();

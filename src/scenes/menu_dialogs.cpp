@@ -45,8 +45,8 @@ ObjectHandle BuildErasePanel(GameObject& canvas, const MenuActions& actions) {
   ui::Note(sure, "erase note", "Everything won in this campaign will be lost. The other campaign stays.", {700, 150},
            {0, 150}, 40);
   eng::LineLayout row = eng::LineLayout::CentredRow(2, 360, -40);
-  ui::TextButton(sure, "erase", "Erase", {0.5f, 1}, {300, 116}, row.next(),
-                 actions.menu([](OpenAndClose& m) { m.EraseConquests(); }));
+  ui::MarkDangerous(ui::TextButton(sure, "erase", "Erase", {0.5f, 1}, {300, 116}, row.next(),
+                                   actions.menu([](OpenAndClose& m) { m.EraseConquests(); })));
   ui::TextButton(sure, "keep", "Keep", {0.5f, 1}, {300, 116}, row.next(),
                  actions.menu([](OpenAndClose& m) { m.CloseAreYousure(); }));
   return HiddenRoot(sure);

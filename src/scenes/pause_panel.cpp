@@ -8,10 +8,17 @@
 
 namespace sl {
 
+namespace {
+constexpr eng::Vec2 kPauseWindow{1280, 720};
+constexpr float kButtonsX = -290;
+constexpr float kSwitchesX = 260;
+}  // namespace
+
 PausePanel BuildPausePanel(eng::World& w, eng::ObjectHandle manager) {
   eng::GameObject& canvas = ui::Canvas(w, "pause panel", 20, true);
-  eng::GameObject& window = ui::Window(canvas, "pause window", "Paused", {1440, 720});
-  eng::LineLayout column = eng::LineLayout::Column({0, 190}, 150);
+  // Narrower than the narrowest screen (4:3 is 1440 wide): the frame always shows.
+  eng::GameObject& window = ui::Window(canvas, "pause window", "Paused", kPauseWindow);
+  eng::LineLayout column = eng::LineLayout::Column({kButtonsX, 190}, 150);
   const eng::Vec2 size{420, 120};
   ui::TextButton(window, "resume", "Resume", {0.5f, 0}, size, column.next(),
                  ManagerCall(w, manager, &ScroptsManager::resume));
@@ -23,9 +30,9 @@ PausePanel BuildPausePanel(eng::World& w, eng::ObjectHandle manager) {
   };
   ui::TextButton(window, "quit", "Quit", {0.5f, 0}, size, column.next(),
                  ManagerCall(w, manager, &ScroptsManager::QuitParty));
-  // The music and sounds switches either side of the buttons.
-  SoundSwitch(window, true, {0.5f, 0}, {-470, 345});
-  SoundSwitch(window, false, {0.5f, 0}, {470, 345});
+  // The buttons on the left, the music and sounds switches stacked on the right.
+  SoundSwitch(window, true, {0.5f, 0}, {kSwitchesX, 240});
+  SoundSwitch(window, false, {0.5f, 0}, {kSwitchesX, 400});
   canvas.SetActive(false);
   return {canvas.handle(), window.handle()};
 }

@@ -56,4 +56,10 @@ eng::GameObject& Window(eng::GameObject& canvas, const std::string& name, const 
   return frame;
 }
 
+void MarkDangerous(eng::Button& button) {
+  // The gold face art tinted towards red; light letters on it.
+  button.color = eng::Color::rgb(0xE0523E);
+  button.text_color = kParchment;
+}
+
 }  // namespace sl::ui

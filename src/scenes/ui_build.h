@@ -18,6 +18,9 @@ namespace sl::ui {
 inline constexpr eng::Color kInk = eng::Color::rgb(0x2A1E14);
 inline constexpr eng::Color kParchment = eng::Color::rgb(0xFFF4D6);
 inline constexpr eng::Color kGold = eng::Color::rgb(0xF2B632);
+// A button that cannot be undone (erasing progress): red, so it never reads like its
+// safe neighbour.
+void MarkDangerous(eng::Button& button);
 
 eng::GameObject& Canvas(eng::World& w, const std::string& name, int sorting_order, bool modal = false);
 eng::GameObject& Node(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
