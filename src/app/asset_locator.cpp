@@ -20,7 +20,14 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 // Lists of missing files are cut short: a wrong folder would list them all.
 constexpr size_t kMissingShown = 5;
 
+constexpr std::string_view kFonts = "fonts/";
+
 }  // namespace
+
+fs::path AssetSearch::path_of(std::string_view file) const {
+  if (file.starts_with(kFonts)) return fonts / fs::path(file.substr(kFonts.size()));
+  return folder / fs::path(file);
+}
 
 std::string AssetSearch::problem() const {
   std::string text = found() ? "the game's assets in " + folder.string() + (missing.empty() ? " are damaged" : " are incomplete")
@@ -63,22 +70,21 @@ AssetSearch LocateAssets(const AssetPlaces& places, const std::vector<std::strin
     if (folder && !search.found()) search.folder = c.folder;
   }
   if (!search.found()) return search;
-  // The fonts come all from one place, so a battle never mixes two versions of them.
-  constexpr std::string_view kFonts = "fonts/";
-  bool system_has_fonts = !places.system_fonts.empty();
+  // The fonts come all from one place, so a battle never mixes two versions of them; a
+  // folder named in the environment is used whole, its fonts too.
+  bool system_has_fonts = !places.system_fonts.empty() && places.from_environment.empty();
   for (std::string_view file : manifest) {
     std::error_code ec;
     if (file.starts_with(kFonts) && !fs::is_regular_file(places.system_fonts / fs::path(file.substr(kFonts.size())), ec))
       system_has_fonts = false;
   }
-  if (!places.system_fonts.empty())
+  if (!places.system_fonts.empty() && places.from_environment.empty())
     search.looked.push_back(places.system_fonts.string() + " (the system's fonts)" +
                             (system_has_fonts ? "" : ": not every font the game draws with"));
   search.fonts = system_has_fonts ? places.system_fonts : search.folder / "fonts";
   for (std::string_view file : manifest) {
     std::error_code ec;
-    fs::path path = file.starts_with(kFonts) ? search.fonts / fs::path(file.substr(kFonts.size())) : search.folder / fs::path(file);
-    if (!fs::is_regular_file(path, ec)) search.missing.emplace_back(file);
+    if (!fs::is_regular_file(search.path_of(file), ec)) search.missing.emplace_back(file);
   }
   return search;
 }
@@ -100,7 +106,7 @@ void CheckFonts(AssetSearch& search, const std::vector<std::string_view>& manife
   if (!search.complete()) return;
   for (std::string_view file : manifest) {
     if (fs::path(file).extension() != ".ttf") continue;
-    if (std::string problem = eng::font_problem(search.folder / fs::path(file)); !problem.empty())
+    if (std::string problem = eng::font_problem(search.path_of(file)); !problem.empty())
       search.damaged.push_back(std::string(file) + ": " + problem);
   }
 }

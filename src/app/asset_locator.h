@@ -1,13 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sl {
 
 // Where the assets may be, in the order they are tried.
 struct AssetPlaces {
-  std::string from_environment;        // $SIEGELINE_ASSET_DIR; when set, the only place
+  std::string from_environment;        // $SIEGELINE_ASSET_DIR; when set, the only place, fonts too
   std::filesystem::path program_dir;   // the folder of the running program
   std::filesystem::path build_dir;     // where the program was built
   std::filesystem::path source_assets; // the source tree's assets, for a program in build_dir
@@ -24,6 +25,8 @@ struct AssetSearch {
   std::vector<std::string> missing;     // manifest files the chosen folder lacks
   std::vector<std::string> damaged;     // manifest files there that cannot be used, with why
   bool found() const { return !folder.empty(); }
+  // Where a manifest file ("fonts/DejaVuSans.ttf", "art/ui/star.svg") is read from.
+  std::filesystem::path path_of(std::string_view file) const;
   bool complete() const { return found() && missing.empty() && damaged.empty(); }
   // Several lines for the player: where it looked and what is missing.
   std::string problem() const;

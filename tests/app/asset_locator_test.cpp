@@ -83,22 +83,41 @@ TEST(AssetLocator, FontsComeWholeFromTheSystemElseFromTheCopy) {
     std::vector<std::string> system_has, copy_has;
     fs::path fonts;
     std::vector<std::string> missing;
+    std::string environment;
   } cases[] = {
-      {"system has all", {"f.ttf", "g.ttf"}, {}, system, {}},
-      {"system short of one", {"f.ttf"}, {"f.ttf", "g.ttf"}, l.installed / "fonts", {}},
-      {"neither whole", {"g.ttf"}, {"g.ttf"}, l.installed / "fonts", {"fonts/f.ttf"}},
+      {"system has all", {"f.ttf", "g.ttf"}, {}, system, {}, ""},
+      {"system short of one", {"f.ttf"}, {"f.ttf", "g.ttf"}, l.installed / "fonts", {}, ""},
+      {"neither whole", {"g.ttf"}, {"g.ttf"}, l.installed / "fonts", {"fonts/f.ttf"}, ""},
+      // A folder named in the environment is taken whole.
+      {"environment", {"f.ttf", "g.ttf"}, {"f.ttf", "g.ttf"}, l.installed / "fonts", {}, l.installed.string()},
   };
   for (const Case& c : cases) {
     fs::remove_all(system);
     fs::remove_all(l.installed / "fonts");
     for (const std::string& f : c.system_has) Touch(system / f);
     for (const std::string& f : c.copy_has) Touch(l.installed / "fonts" / f);
-    sl::AssetPlaces places{"", l.prefix / "bin", l.build, l.source, system};
+    sl::AssetPlaces places{c.environment, l.prefix / "bin", l.build, l.source, system};
     sl::AssetSearch s = sl::LocateAssets(places, l.manifest);
     EXPECT_EQ(s.folder, l.installed) << c.name;
     EXPECT_EQ(s.fonts, c.fonts) << c.name;
     EXPECT_EQ(s.missing, c.missing) << c.name;
   }
+}
+
+// The Debian package ships no fonts/: the fonts checked are the system's it will draw with.
+TEST(AssetLocator, ACopyWithoutFontsIsCompleteOverTheSystemsFonts) {
+  TempDir root;
+  const fs::path system = root.path() / "system-fonts";
+  const fs::path copy = root.path() / "usr" / "share" / "siegeline";
+  fs::create_directories(system);
+  fs::create_directories(root.path() / "usr" / "bin");
+  const std::vector<std::string_view> manifest = {"fonts/DejaVuSans.ttf"};
+  fs::copy_file(fs::path(SIEGELINE_ASSET_DIR) / "fonts" / "DejaVuSans.ttf", system / "DejaVuSans.ttf");
+  fs::create_directories(copy);
+  sl::AssetSearch s = sl::LocateAssets({"", root.path() / "usr" / "bin", root.path() / "build", {}, system}, manifest);
+  sl::CheckFonts(s, manifest);
+  EXPECT_TRUE(s.complete()) << s.problem();
+  EXPECT_EQ(s.fonts, system);
 }
 
 TEST(AssetLocator, TheBuildsManifestMatchesTheSourceTree) {
