@@ -258,4 +258,35 @@ TEST(Settings, BoardsAndPagesComeFromTheEnvironmentWhenTheyAreSound) {
   EXPECT_EQ(s.youtubePageUrl, defaults.youtubePageUrl);
 }
 
+// A refused address says so in one line: which setting, and why; never the value.
+TEST(Settings, ARefusedAddressIsLoggedOnceWithItsSettingAndWhy) {
+  struct Case {
+    const char* setting;
+    const char* value;
+    const char* line;  // null: taken, nothing logged
+  } cases[] = {
+      {"SIEGELINE_YOUTUBE_PAGE_URL", "file:///etc/passwd",
+       "SIEGELINE_YOUTUBE_PAGE_URL refused: not an absolute http or https address; the default page is used"},
+      {"SIEGELINE_FACEBOOK_PAGE_URL", "https:///path",
+       "SIEGELINE_FACEBOOK_PAGE_URL refused: no host after the scheme; the default page is used"},
+      {"SIEGELINE_FACEBOOK_PAGE_URL", "https://example.org/\n--help",
+       "SIEGELINE_FACEBOOK_PAGE_URL refused: holds a space, a control character or a character beyond ASCII; "
+       "the default page is used"},
+      {"SIEGELINE_TIME_SERVICE_URL", "ftp://time.example",
+       "SIEGELINE_TIME_SERVICE_URL refused: not an http or https address; no time service is asked"},
+      {"SIEGELINE_YOUTUBE_PAGE_URL", "https://www.youtube.com/@maker", nullptr},
+      {"SIEGELINE_TIME_SERVICE_URL", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    eng::LoadServiceSettings([&](const char* name) { return std::string_view(name) == c.setting ? c.value : nullptr; },
+                             [&](const std::string& line) { lines.push_back(line); });
+    if (c.line) {
+      EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.value;
+    } else {
+      EXPECT_TRUE(lines.empty()) << c.value;
+    }
+  }
+}
+
 }  // namespace

@@ -12,18 +12,22 @@ extern char** environ;
 
 namespace eng {
 
-bool IsOpenableAddress(const std::string& url) {
-  if (url.size() > 2048) return false;
+std::string_view AddressFault(const std::string& url) {
+  if (url.size() > 2048) return "longer than 2048 characters";
   std::string_view rest;
   if (url.rfind("https://", 0) == 0)
     rest = std::string_view(url).substr(8);
   else if (url.rfind("http://", 0) == 0)
     rest = std::string_view(url).substr(7);
   else
-    return false;
-  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
-  return std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 127; });
+    return "not an absolute http or https address";
+  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return "no host after the scheme";
+  if (!std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 127; }))
+    return "holds a space, a control character or a character beyond ASCII";
+  return {};
 }
+
+bool IsOpenableAddress(const std::string& url) { return AddressFault(url).empty(); }
 
 bool SystemBrowserOpener::Open(const std::string& url) {
   if (!IsOpenableAddress(url)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -16,6 +17,8 @@ class BrowserOpener {
 // An absolute http or https address with a host and nothing that a shell or
 // an opener could read as more than one word (no spaces, no control characters).
 bool IsOpenableAddress(const std::string& url);
+// Why an address is not openable, in a few words; empty when it is.
+std::string_view AddressFault(const std::string& url);
 
 // The window program's opener: `xdg-open` started with an argument list, never
 // through a shell; the game does not wait for it.

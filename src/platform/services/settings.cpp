@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -31,12 +32,21 @@ void ReadFlag(const EnvReader& env, const char* name, bool& out) {
   else if (s == "0" || s == "false" || s == "no" || s == "off") out = false;
 }
 
-void ReadAddress(const EnvReader& env, const char* name, std::string& out) {
+void LogRefusedSetting(const SettingsLog& log, const char* name, std::string_view why, std::string_view instead) {
+  if (log) log(std::string(name) + " refused: " + std::string(why) + "; " + std::string(instead));
+}
+
+void ReadAddress(const EnvReader& env, const char* name, std::string& out, const SettingsLog& log) {
   const char* v = env(name);
   if (!v) return;
   std::string s(v);
-  bool printable = s.size() <= 512 && std::all_of(s.begin(), s.end(), [](char c) { return c > ' ' && c < 127; });
-  if (s.empty() || (printable && IsWebAddress(s))) out = s;
+  std::string_view fault;
+  if (s.size() > 512) fault = "longer than 512 characters";
+  else if (!std::all_of(s.begin(), s.end(), [](char c) { return c > ' ' && c < 127; }))
+    fault = "holds a space, a control character or a character beyond ASCII";
+  else if (!s.empty() && !IsWebAddress(s)) fault = "not an http or https address";
+  if (fault.empty()) out = s;
+  else LogRefusedSetting(log, name, fault, out.empty() ? "no time service is asked" : "the default address is used");
 }
 
 // A board's id: letters, digits, '_', '-' and '.', at most 64 of them.
@@ -52,24 +62,30 @@ void ReadBoard(const EnvReader& env, const char* name, std::string& out) {
 
 }  // namespace
 
-ServiceSettings LoadServiceSettings(const EnvReader& env) {
+ServiceSettings LoadServiceSettings(const EnvReader& env, const SettingsLog& log) {
   ServiceSettings s;
   ReadId(env, "SIEGELINE_ADVERT_PLAY_STORE_ID", s.advertPlayStoreId);
   ReadId(env, "SIEGELINE_ADVERT_APP_STORE_ID", s.advertAppStoreId);
   ReadFlag(env, "SIEGELINE_ADVERT_TARGET_PLAY_STORE", s.advertTargetPlayStore);
   ReadFlag(env, "SIEGELINE_ADVERT_TEST_MODE", s.advertTestMode);
-  ReadAddress(env, "SIEGELINE_TIME_SERVICE_URL", s.timeServiceUrl);
+  ReadAddress(env, "SIEGELINE_TIME_SERVICE_URL", s.timeServiceUrl, log);
   ReadBoard(env, "SIEGELINE_LEADERBOARD_NORMAL_ID", s.leaderboardNormalId);
   ReadBoard(env, "SIEGELINE_LEADERBOARD_INSANE_ID", s.leaderboardInsaneId);
   // A page address must be openable; an empty one would leave its button with nothing to open.
   for (auto [var, field] : {std::pair{"SIEGELINE_FACEBOOK_PAGE_URL", &s.facebookPageUrl},
-                            std::pair{"SIEGELINE_YOUTUBE_PAGE_URL", &s.youtubePageUrl}})
-    if (const char* v = env(var); v && IsOpenableAddress(v)) *field = v;
+                            std::pair{"SIEGELINE_YOUTUBE_PAGE_URL", &s.youtubePageUrl}}) {
+    const char* v = env(var);
+    if (!v) continue;
+    if (std::string_view fault = AddressFault(v); fault.empty()) *field = v;
+    else LogRefusedSetting(log, var, fault, "the default page is used");
+  }
   return s;
 }
 
 const ServiceSettings& Settings() {
-  static const ServiceSettings settings = LoadServiceSettings([](const char* n) { return std::getenv(n); });
+  static const ServiceSettings settings =
+      LoadServiceSettings([](const char* n) { return std::getenv(n); },
+                          [](const std::string& line) { std::fprintf(stderr, "siegeline: %s\n", line.c_str()); });
   return settings;
 }
 

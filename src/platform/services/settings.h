@@ -24,10 +24,13 @@ struct ServiceSettings {
 };
 
 using EnvReader = std::function<const char*(const char*)>;
+// Takes one line per refused address: the setting's name and why (never the value).
+using SettingsLog = std::function<void(const std::string&)>;
 
 // The defaults with the environment's overrides. A value that does not read as
-// its kind (an id of digits, a yes/no) is ignored and the default stands.
-ServiceSettings LoadServiceSettings(const EnvReader& env);
+// its kind (an id of digits, a yes/no) is ignored and the default stands; a refused
+// address also says so to `log`.
+ServiceSettings LoadServiceSettings(const EnvReader& env, const SettingsLog& log = {});
 // The settings of this run, read from the process environment once.
 const ServiceSettings& Settings();
 
