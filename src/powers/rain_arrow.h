@@ -8,8 +8,9 @@ class RigidBody;
 namespace sl {
 
 // An arrow of the arrow rain: falls along its own x axis, growing as it nears the
-// viewer, sticks at a random height and goes 0.5 s later; the first enemy it
-// touches takes its damage and it is gone.
+// viewer, sticks at a random height and goes 0.5 s later; the first thing it
+// touches that carries the enemy's health (a fighter's body, the tower's wall)
+// takes its damage and it is gone.
 class RainArrow : public eng::Behaviour {
  public:
   static constexpr float kStopLow = -6.05f;

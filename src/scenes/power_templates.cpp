@@ -246,7 +246,8 @@ eng::Template RainArrowTemplate() {
     picture.layer = kPowerLayer - 1;
     auto& tip = eng::Collider::Box(a, {0.16f, 0.5f}, {}, true);
     tip.category = layers::kPower;
-    tip.mask = layers::kEnemyBody;
+    // Enemy bodies and the towers' walls; only what carries the enemy's health is hit.
+    tip.mask = layers::kEnemyBody | layers::kTower;
     auto& r = a.add<RainArrow>();
     r.arrowSpeed = kRainArrowSpeed;
     r.dammage = kRainArrowDamage;

@@ -19,6 +19,8 @@
 #include "powers/fireball.h"
 #include "powers/fired.h"
 #include "powers/specialpowermanager.h"
+#include "scenes/battlefield.h"
+#include "scenes/power_templates.h"
 #include "scenes/unit_templates.h"
 #include "support/session_test.h"
 
@@ -97,6 +99,21 @@ TEST_F(PowersScene, RainArrowsHitTheEnemiesUnderThem) {
   seconds(16);
   EXPECT_LT(health(foe).health, 5000);
   EXPECT_FALSE(w->find_first<sl::Camerashake>()->raining);
+}
+
+// The enemy tower's wall carries the enemy's health: rain arrows dropped on it each
+// deal their damage. The player's wall carries the player's, and they pass it by.
+TEST_F(PowersScene, RainArrowsDroppedOnTheEnemyTowerDamageIt) {
+  auto* rain = w->find_first<sl::Camerashake>();
+  auto* enemyTower = w->find_first<sl::Destroytower>();
+  auto* playerTower = w->find_first<sl::Gtower>();
+  ASSERT_TRUE(rain && enemyTower && playerTower);
+  const float enemyStart = enemyTower->health, playerStart = playerTower->health;
+  for (float x : {sl::kEnemyTowerX, sl::kPlayerTowerX})
+    for (int i = 0; i < 10; ++i) w->instantiate(rain->arrow, {x - 0.5f + 0.1f * float(i), sl::kTowerBaseY + 3, 0}, rain->arrowRotation);
+  seconds(1);
+  EXPECT_FLOAT_EQ(enemyTower->health, enemyStart - 10 * sl::kRainArrowDamage);
+  EXPECT_FLOAT_EQ(playerTower->health, playerStart);
 }
 
 TEST_F(PowersScene, TheEnemysBackupBringsTheAnnouncement) {
