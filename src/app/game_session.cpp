@@ -47,7 +47,7 @@ void GameSession::wire(uint64_t seed) {
       *store, [&w](const std::string& line) { w.log(line); },
       [this](const std::string& text) { notices_.show(text); });
   w.frame_end.push_back([this](eng::World& world) {
-    saves_->commit();
+    saves_->commit(world.time().unscaled_time);
     notices_.advance(world.time().unscaled_delta_time);
   });
   w.scene_loaded.push_back([store](eng::World&) { store->checkpoint(); });

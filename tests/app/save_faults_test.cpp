@@ -128,6 +128,44 @@ TEST_F(SaveFaults, AReadOnlyFolderPlaysWithoutSavingAndSaysSo) {
   EXPECT_TRUE(store_test::FilesWith(dir.path(), ".db.").empty());
 }
 
+// A folder that refuses writes at start, or a disk with no room for the log's
+// index, is tried again every few seconds; once it works, what changed is saved.
+TEST_F(SaveFaults, AStoreThatCannotWriteAtStartIsTriedAgainAndSavesWhatChanged) {
+  for (const char* fault : {"read-only folder", "full disk"}) {
+    TempDir here;
+    app.data_dir = here.path().string();
+    {
+      eng::OpenResult r = eng::KvStore::open(here.path());
+      ASSERT_TRUE(r.ok());
+      r.store->set_int("Coins", 100);
+      r.store->set_int("Gems", 7);
+    }
+    (fault == std::string("full disk") ? fault_vfs::faults().full : fault_vfs::faults().read_only) = true;
+    {
+      sl::GameSession game;
+      Open(game);
+      ASSERT_FALSE(game.store().writable()) << fault;
+      EXPECT_NE(game.notice().find("keeps trying"), std::string::npos) << game.notice();
+      game.prefs().SetInt("Coins", 280);
+      Frames(game, 120);  // 2 s
+      fault_vfs::faults() = {};
+      for (int purchase = 1; purchase <= 30; ++purchase) {
+        game.prefs().SetInt("SwordLegion", purchase);
+        Frames(game, 10);
+      }
+      EXPECT_TRUE(game.store().writable()) << fault;
+      EXPECT_EQ(Lines(game, "saving works again"), 1) << fault;
+      EXPECT_EQ(game.notices().text(), SaveMonitor::kWorkingAgain) << fault;
+      EXPECT_EQ(game.store().dirty_count(), 0u) << fault;
+    }
+    eng::OpenResult r = eng::KvStore::open(here.path());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.store->get_int("Coins"), 280) << fault;
+    EXPECT_EQ(r.store->get_int("SwordLegion"), 30) << fault;
+    EXPECT_EQ(r.store->get_int("Gems"), 7) << fault;
+  }
+}
+
 TEST_F(SaveFaults, AFullDiskAtStartReadsTheSaveAndPlaysWithoutSaving) {
   Played(640);
   fault_vfs::faults().full = true;

@@ -118,6 +118,16 @@ class KvStore {
   // it where a hitch does not show (scene loads).
   bool checkpoint();
 
+  // A game's store that could not write at open (a folder that refused writes, a
+  // full disk) but read its file whole, or found none, may be opened for writing
+  // again later; one that could not read its file never is, so a fresh start is
+  // never written over the saved progress.
+  bool can_retry_writing() const { return !writable_ && retry_open_; }
+  // Tries to open the file for writing now. On success the store is writable, and
+  // the keys changed since open (and any the file lacks) are dirty for the next
+  // commit. Returns lines for the log about what the open found or moved aside.
+  std::vector<std::string> retry_writing();
+
   std::vector<KvEntry> list() const;  // sorted by key
   std::size_t size() const { return values_.size(); }
   std::size_t dirty_count() const { return dirty_.size(); }
@@ -191,6 +201,8 @@ class KvStore {
   std::string last_error_;
   bool writable_ = true;
   bool is_new_ = true;
+  bool retry_open_ = false;
+  std::string vfs_;  // the file layer it was opened with, for a retry
   SaveFault fault_ = SaveFault::None;
   std::vector<std::string> reports_;
   std::vector<std::string> refused_keys_;

@@ -365,6 +365,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
   std::unique_ptr<KvStore> store(new KvStore);
   store->db_path_ = data_dir / kDbFileName;
   store->busy_timeout_ = options.busy_timeout;
+  store->vfs_ = options.vfs;
   // Plays on in memory; every commit with work fails and says why.
   auto unsaved = [&](SaveFault fault, std::string why) {
     store->close_db();
@@ -375,13 +376,11 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     // The path and the system's words go to the log; the screen gets one short line.
     result.warnings.push_back(store->last_error_);
     if (result.notice.empty())
-      result.notice = fault == SaveFault::DiskFull
-                          ? "Progress cannot be saved: the disk is full. You can play, but nothing will be kept."
-                      : fault == SaveFault::ReadOnly
-                          ? "Progress cannot be saved: the save folder cannot be written. You can play, but nothing "
-                            "will be kept."
-                          : "Progress cannot be saved: the save file cannot be written. You can play, but nothing "
-                            "will be kept.";
+      result.notice = fault == SaveFault::DiskFull   ? "Progress cannot be saved: the disk is full. The game keeps trying."
+                      : fault == SaveFault::ReadOnly ? "Progress cannot be saved: the save folder cannot be written. "
+                                                       "The game keeps trying."
+                                                     : "Progress cannot be saved: the save file cannot be written. "
+                                                       "The game keeps trying.";
   };
 
   std::error_code ec;
@@ -396,6 +395,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     if (fault == SaveFault::Failed)
       return failed("cannot create the data folder " + data_dir.string() + ": " + ec.message());
     unsaved(fault, "cannot create the data folder " + data_dir.string() + ": " + ec.message());
+    store->retry_open_ = true;
     result.store = std::move(store);
     return result;
   }
@@ -466,6 +466,7 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
     store->writable_ = false;
     if (play) {
       unsaved(folder, folder_error);
+      store->retry_open_ = attempt.outcome == Outcome::Ok;
       if (reader.log_unread) result.notice += " Your newest saves could not be read in this folder.";
       // Nothing can be moved aside here: play on from nothing rather than stop,
       // and say it is the save that could not be read, not only the folder.
@@ -490,6 +491,42 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
   }
   result.store = std::move(store);
   return result;
+}
+
+std::vector<std::string> KvStore::retry_writing() {
+  std::vector<std::string> lines;
+  if (!can_retry_writing()) return lines;
+  // The lock is taken afresh with the file: an flock on another descriptor of
+  // the same file would be refused by the one this store holds.
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
+  OpenOptions options;
+  options.busy_timeout = busy_timeout_;
+  options.vfs = vfs_;
+  OpenResult fresh = open(db_path_.parent_path(), options);
+  if (!fresh.ok()) return lines;  // another game took the folder: not this one's to write
+  KvStore& other = *fresh.store;
+  std::swap(lock_fd_, other.lock_fd_);
+  if (!other.writable_) return lines;
+
+  if (!fresh.notice.empty()) lines.push_back(fresh.notice);
+  for (std::string& line : fresh.warnings) lines.push_back(std::move(line));
+  std::swap(db_, other.db_);
+  std::swap(upsert_, other.upsert_);
+  std::swap(begin_, other.begin_);
+  std::swap(commit_, other.commit_);
+  std::swap(rollback_, other.rollback_);
+  sqlite3_wal_hook(db_, &KvStore::on_wal_commit, this);
+  wal_pages_ = other.wal_pages_;
+  writable_ = true;
+  retry_open_ = false;
+  fault_ = SaveFault::None;
+  last_error_.clear();
+  // What this game holds and the file does not is written too: the file may have
+  // been kept aside and begun afresh.
+  for (auto& node : values_)
+    if (other.values_.find(node.first) == other.values_.end()) mark_dirty(node);
+  return lines;
 }
 
 }  // namespace eng

@@ -13,10 +13,15 @@ std::string SaveMonitor::stopped_text(SaveFault fault) {
   }
 }
 
-void SaveMonitor::commit() {
+void SaveMonitor::commit(double now) {
   report_refusals();
   // A store that could not write from the start was announced when it opened.
-  if (!store_.writable()) return;
+  if (!store_.writable()) {
+    if (!store_.can_retry_writing() || now < next_retry_) return;
+    next_retry_ = now + kRetrySeconds;
+    for (const std::string& line : store_.retry_writing()) log_("saved progress: " + line);
+    if (!store_.writable()) return;
+  }
   const bool ok = store_.commit();
   if (ok == saving_) return;
   saving_ = ok;

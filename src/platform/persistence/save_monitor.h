@@ -15,8 +15,11 @@ class SaveMonitor {
   using Say = std::function<void(const std::string&)>;
   SaveMonitor(KvStore& store, Say log, Say notify);
 
-  // The end of a frame: commit, then report what changed.
-  void commit();
+  // The end of a frame, `now` seconds of real time into the game: commit, then
+  // report what changed. A store that could not write from the start is opened
+  // for writing again every kRetrySeconds.
+  void commit(double now = 0);
+  static constexpr double kRetrySeconds = 3;
   bool saving() const { return saving_; }
 
   static std::string stopped_text(SaveFault fault);
@@ -28,6 +31,7 @@ class SaveMonitor {
   KvStore& store_;
   Say log_, notify_;
   bool saving_;
+  double next_retry_ = kRetrySeconds;
 };
 
 }  // namespace eng
