@@ -83,7 +83,7 @@ MapPanels BuildMapPanels(GameObject& screen, const MapActions& actions) {
   GameObject& settings = ui::MenuPanel(screen, "settings", "Settings", {860, 960});
   GameObject& credits = ui::MenuPanel(screen, "map credits", "Credits", {900, 560});
   // Wide enough for its title on one line.
-  GameObject& sure = ui::MenuPanel(screen, "erase", "Erase this campaign?", {1000, 560});
+  GameObject& sure = ui::MenuPanel(screen, "erase", "Erase this campaign?", {1180, 560});
   MapPanels panels;
   panels.settings = settings.parent()->handle();
   panels.credits = credits.parent()->handle();

@@ -41,7 +41,7 @@ ObjectHandle BuildOptionsPanel(GameObject& canvas, const MenuActions& actions) {
 }
 
 ObjectHandle BuildErasePanel(GameObject& canvas, const MenuActions& actions) {
-  GameObject& sure = ui::MenuPanel(canvas, "erase", "Erase progress?", {860, 560});
+  GameObject& sure = ui::MenuPanel(canvas, "erase", "Erase progress?", {1000, 560});
   ui::Note(sure, "erase note", "Everything won in this campaign will be lost. The other campaign stays.", {700, 150},
            {0, 150}, 40);
   eng::LineLayout row = eng::LineLayout::CentredRow(2, 360, -40);
@@ -95,7 +95,7 @@ ObjectHandle BuildStoryChart(const MenuActions& actions) {
   eng::RectTransform::stretch(shade);
   shade.add<eng::Image>("", eng::Color::rgb(0x000000, 110));
   // Tall enough to cover the menu's column behind it, "Quit" included.
-  GameObject& tale = ui::MenuPanel(chart, "story", "The siege begins", {1000, 840});
+  GameObject& tale = ui::MenuPanel(chart, "story", "The siege begins", {1080, 840});
   ui::Note(tale, "story text",
            "The red keep has sent its army against your tower. Raise swordsmen, bowmen and shield-men, "
            "hold the line, and bring their tower down, battle after battle, across the land.",

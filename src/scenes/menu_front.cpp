@@ -19,10 +19,11 @@ using eng::ObjectHandle;
 using eng::Vec2;
 
 // A shadowed title, readable over the sky.
-void ShadowedTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float px) {
-  ui::Text(parent, name + " shadow", text, {0.5f, 0}, {1400, px * 1.4f}, {position.x + 6, position.y + 6}, px,
+void ShadowedTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float px,
+                   float width) {
+  ui::Text(parent, name + " shadow", text, {0.5f, 0}, {width, px * 1.4f}, {position.x + 6, position.y + 6}, px,
            eng::Color::rgb(0x1E1A24, 150));
-  ui::Text(parent, name, text, {0.5f, 0}, {1400, px * 1.4f}, position, px, eng::Color::rgb(0xFFFFFF));
+  ui::Text(parent, name, text, {0.5f, 0}, {width, px * 1.4f}, position, px, eng::Color::rgb(0xFFFFFF));
 }
 
 // A campaign to choose, with its progress.
@@ -72,9 +73,13 @@ ObjectHandle DifficultyRow(GameObject& panel, const MenuActions& actions, const 
 }  // namespace
 
 ObjectHandle BuildMenuTitle(GameObject& canvas) {
-  GameObject& stick = ui::Node(canvas, "title", {0.5f, 0}, {1400, 320}, {0, 40});
-  ShadowedTitle(stick, "title text", "SIEGELINE", {0, 20}, 150);
-  ShadowedTitle(stick, "title line", "Hold your tower. Bring theirs down.", {0, 215}, 48);
+  // As wide as the words, so the corner buttons stay clear at 4:3.
+  GameObject& stick = ui::Node(canvas, "title", {0.5f, 0}, {1100, 330}, {0, 40});
+  ShadowedTitle(stick, "title text", "SIEGELINE", {0, 20}, 150, 1000);
+  // On a dark band: the clouds behind the line are as white as its letters.
+  GameObject& band = ui::Node(stick, "title line band", {0.5f, 0}, {1080, 76}, {0, 244});
+  band.add<eng::Image>("", eng::Color::rgb(0x1E1A24, 120));
+  ShadowedTitle(stick, "title line", "Hold your tower. Bring theirs down.", {0, 248}, 48, 1060);
   return stick.handle();
 }
 

@@ -52,7 +52,8 @@ eng::GameObject& Window(eng::GameObject& canvas, const std::string& name, const 
   shade.add<eng::Image>("", eng::Color::rgb(0x000000, 110));
   eng::GameObject& frame = Node(canvas, name, {0.5f, 0.5f}, size);
   frame.add<eng::Panel>();
-  Text(frame, name + " title", title, {0.5f, 0}, {size.x - 120, 110}, {0, 40}, 72, kInk);
+  // Clear of the close button in the frame's corner.
+  Text(frame, name + " title", title, {0.5f, 0}, {size.x - 280, 110}, {0, 40}, 72, kInk);
   return frame;
 }
 
