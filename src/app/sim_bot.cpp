@@ -9,6 +9,7 @@
 #include "battle/defender_spawner.h"
 #include "battle/fight_optimisation.h"
 #include "battle/stars_display.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_query.h"
@@ -60,8 +61,8 @@ bool SimBot::Tap(eng::World& world, const std::string& name) {
 std::optional<eng::Vec2> SimBot::ColumnPoint(eng::World& world, float spread) {
   eng::Camera* camera = eng::main_camera(world);
   if (!camera) return std::nullopt;
-  std::uniform_real_distribution<float> height(DefenderSpawner::kGroundLow + spread, DefenderSpawner::kGroundHigh - spread);
-  return camera->world_to_screen({DefenderSpawner::kColumnX, height(random_)}, world.viewport());
+  const float height = eng::draw_float(random_, DefenderSpawner::kGroundLow + spread, DefenderSpawner::kGroundHigh - spread);
+  return camera->world_to_screen({DefenderSpawner::kColumnX, height}, world.viewport());
 }
 
 bool SimBot::TapColumn(eng::World& world, float spread) {
@@ -127,8 +128,7 @@ void SimBot::Greedy(eng::World& world) {
 
 void SimBot::Random(eng::World& world) {
   // About three taps a second, on anything a player might touch.
-  std::uniform_int_distribution<int> act(0, 19);
-  if (act(random_) != 0) return;
+  if (eng::draw_int(random_, 0, 19) != 0) return;
   static const std::array<const char*, 13> kControls = {
       "swordsman", "bowman", "shieldman", "attack", "defend", "organised attack", "pause",
       "resume",    "double speed", "double income", "zoom", "close", "continue"};
@@ -137,16 +137,16 @@ void SimBot::Random(eng::World& world) {
       "resume",       "double speed", "double income", "zoom",         "close",       "continue",         "dragon",
       "fireball",     "throw",       "arrow rain",    "sword legion", "bow legion",  "shield legion",    "mixed legion"};
   int controls = powers_ ? int(kWithPowers.size()) : int(kControls.size());
-  std::uniform_int_distribution<int> pick(0, controls + 3);
-  int choice = pick(random_);
+  int choice = eng::draw_int(random_, 0, controls + 3);
   if (choice < controls) {
     Tap(world, powers_ ? kWithPowers[size_t(choice)] : kControls[size_t(choice)]);
   } else if (choice < controls + 3) {
     TapColumn(world, -0.3f);  // a little outside the band now and then
   } else {
     const eng::Viewport& vp = world.viewport();
-    std::uniform_real_distribution<float> x(0, float(vp.width)), y(0, float(vp.height));
-    Press(world, {x(random_), y(random_)});
+    const float x = eng::draw_float(random_, 0, float(vp.width));
+    const float y = eng::draw_float(random_, 0, float(vp.height));
+    Press(world, {x, y});
   }
 }
 

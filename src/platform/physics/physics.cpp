@@ -500,7 +500,7 @@ void PhysicsWorld::shapes_at(Vec2 point, std::vector<Collider*>& out) {
   box.upperBound = {point.x + 0.001f, point.y + 0.001f};
   impl_->b2.QueryAABB(&q, box);
   std::erase_if(out, [](Collider* c) { return !c->object().alive(); });
-  std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->object().serial() > b->object().serial(); });
+  std::stable_sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->object().serial() > b->object().serial(); });
 }
 
 void PhysicsWorld::tap_targets_at(Vec2 point, std::vector<TapTarget>& out) {
