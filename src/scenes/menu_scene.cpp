@@ -7,6 +7,7 @@
 #include "base/prefs_store.h"
 #include "campaign/escape_back.h"
 #include "campaign/loose_progress_once.h"
+#include "campaign/map_fit.h"
 #include "campaign/open_and_close.h"
 #include "campaign/pause_until_close.h"
 #include "campaign/storu_and_else.h"
@@ -55,6 +56,8 @@ void BuildMenuScene(eng::World& w) {
   GameObject& cam = w.create("Main Camera");
   cam.set_tag("MainCamera");
   cam.add<eng::Camera>().half_height = 5.4f;
+  // Narrower than 16:9 the view grows taller instead of cutting the towers at its sides.
+  cam.add<MapFit>();
   AddEars(cam);
   AddMenuMusic(w);
 

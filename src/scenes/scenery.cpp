@@ -125,7 +125,8 @@ void AddMenuScenery(eng::World& w, eng::GameObject& camera) {
   // Lake and ground as wide as a 21:9 view (25.6 units) and a little more.
   Lake(w, -2.55f, -3.5f, 27.0f);
   Fleets(w, -3.1f, 6.5f);
-  Art(w, "ground", "background/ground.svg", {0, -3.35f, 1}, {27.0f, 3.5f}, {0.5f, 0.0f}, -100);
+  // Deep enough for the taller view of a 4:3 screen (down to -7.2).
+  Art(w, "ground", "background/ground.svg", {0, -3.35f, 1}, {27.0f, 4.2f}, {0.5f, 0.0f}, -100);
   Art(w, "player tower", "towers/player_tower.svg", {-7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Art(w, "enemy tower", "towers/enemy_tower.svg", {7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Flocks(w, 12);
