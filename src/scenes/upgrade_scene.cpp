@@ -1,5 +1,6 @@
 #include "scenes/upgrade_scene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,45 +49,44 @@ std::vector<ObjectHandle> Figures(GameObject& slot, const Kind& kind) {
   return out;
 }
 
-}  // namespace
+// The balances, top right: upgrade points, then coins; the handles of their labels.
+struct BalanceLayout {
+  eng::Vec2 size{250, 96};
+  float right = -24, firstTop = 24, step = 104;
+  eng::Vec2 iconSize{70, 70};
+  float iconLeft = 12;
+  eng::Vec2 labelSize{150, 80};
+  float labelRight = -14, textSize = 46;
+};
+constexpr BalanceLayout kBalance;
 
-void BuildUpgradeScene(eng::World& w) {
-  SideScreenCamera(w);
-
-  GameObject& screen = SideScreenCanvas(w, "upgrade screen");
-
-  GameObject& controller = w.create("Upgrade Controller");
-  auto& window = controller.add<Textswitch>();
-  auto& up = controller.add<Upgradesysteme>();
-  up.button = std::string(clip::kButton);
-  ObjectHandle ch = controller.handle();
-  auto leave = [&w, ch] {
-    if (auto* u = w.get<Upgradesysteme>(ch)) u->PlayButtonSound();
-    if (auto* t = w.get<Textswitch>(ch)) t->LoadMenu();
-  };
-  SideScreenHeading(screen, "upgrade", "Upgrades", leave);
-
-  // Balances, top right: upgrade points, coins and gems.
-  GameObject& points = ui::Node(screen, "points balance", {1, 0}, {250, 96}, {-24, 24});
-  GameObject& coins = ui::Node(screen, "coins balance", {1, 0}, {250, 96}, {-24, 128});
-  eng::ObjectHandle balanceLabels[2];
-  const char* balanceIcons[2] = {"ui/icons/star.svg", "ui/icons/coin.svg"};
-  GameObject* boxes[2] = {&points, &coins};
+std::array<ObjectHandle, 2> UpgradeBalances(GameObject& screen) {
+  const char* names[2] = {"points", "coins"};
+  const char* icons[2] = {"ui/icons/star.svg", "ui/icons/coin.svg"};
+  std::array<ObjectHandle, 2> labels;
+  GameObject* boxes[2];
+  for (int i = 0; i < 2; ++i)
+    boxes[i] = &ui::Node(screen, std::string(names[i]) + " balance", {1, 0}, kBalance.size,
+                         {kBalance.right, kBalance.firstTop + float(i) * kBalance.step});
   for (int i = 0; i < 2; ++i) {
     auto& plate = boxes[i]->add<eng::Panel>();
     plate.border_scale = 0.6f;
     plate.color = eng::Color::rgb(0x6B4A2E);
-    ui::Picture(*boxes[i], "icon", balanceIcons[i], {0, 0.5f}, {70, 70}, {12, 0});
-    eng::Label& l = ui::Text(*boxes[i], i == 0 ? "points" : "coins", "0", {1, 0.5f}, {150, 80}, {-14, 0}, 46, ui::kParchment);
+    ui::Picture(*boxes[i], "icon", icons[i], {0, 0.5f}, kBalance.iconSize, {kBalance.iconLeft, 0});
+    eng::Label& l = ui::Text(*boxes[i], names[i], "0", {1, 0.5f}, kBalance.labelSize, {kBalance.labelRight, 0},
+                             kBalance.textSize, ui::kParchment);
     l.align = eng::Align::Right;
-    balanceLabels[i] = l.object().handle();
+    labels[size_t(i)] = l.object().handle();
   }
+  return labels;
+}
 
-  // The kinds, left; the chosen one is marked and named over its stats.
+// The kinds, left: a button each; the chosen one is marked and named in `chosenName`,
+// which the chosen kind's panel fills in.
+void KindPicker(eng::World& w, GameObject& screen, ObjectHandle ch, std::shared_ptr<ObjectHandle> chosenName) {
   GameObject& kinds = ui::Node(screen, "kinds", {0, 0.5f}, {340, 720}, {24, 70});
   kinds.add<eng::Panel>();
   auto marks = std::make_shared<std::vector<ObjectHandle>>();
-  auto chosenName = std::make_shared<ObjectHandle>();
   for (int i = 0; i < 5; ++i) {
     float y = 30 + float(i) * 134;
     GameObject& mark = ui::Node(kinds, std::string(kKinds[i].name) + " mark", {0.5f, 0}, {320, 132}, {0, y - 6});
@@ -106,9 +106,58 @@ void BuildUpgradeScene(eng::World& w) {
     b.icon = kKinds[i].icon;
     b.text_size = 28;
   }
+}
 
-  // The selected kind, centre: its icon, two stats with the gain of the next level,
-  // the price in coins and points, and the upgrade button.
+// The chosen kind's two stats, a row each: its name, its value, the gain of the
+// next level; all names first, then the values, then the gains.
+struct StatColumn {
+  const char* name;
+  float x, width, textSize;
+  eng::Align align;
+  eng::Color colour;
+};
+constexpr StatColumn kStatColumns[] = {
+    {"stat name ", 34, 240, 36, eng::Align::Left, ui::kInk},
+    {"stat value ", 280, 120, 40, eng::Align::Right, ui::kInk},
+    {"stat gain ", 408, 100, 34, eng::Align::Left, eng::Color::rgb(0x2E7D32)},
+};
+constexpr float kStatTop = 260, kStatStep = 86, kStatHeight = 70;
+
+void ChosenKindStats(GameObject& chosen, Changetext& stats) {
+  for (const StatColumn& c : kStatColumns)
+    for (int row = 0; row < 2; ++row) {
+      eng::Label& l = ui::Text(chosen, c.name + std::to_string(row), "", {0, 0}, {c.width, kStatHeight},
+                               {c.x, kStatTop + float(row) * kStatStep}, c.textSize, c.colour);
+      if (&c == &kStatColumns[0]) l.wrap = false;
+      l.align = c.align;
+      stats.txts.push_back(l.object().handle());
+    }
+}
+
+// The price of the next level, coins then the point, and the upgrade button.
+void ChosenKindPrice(eng::World& w, GameObject& chosen, GameObject& controller, const std::array<ObjectHandle, 2>& balances) {
+  ObjectHandle ch = controller.handle();
+  ui::Picture(chosen, "price coin", "ui/icons/coin.svg", {0, 0}, {64, 64}, {50, 450});
+  eng::Label& price = ui::Text(chosen, "price", "", {0, 0}, {170, 70}, {122, 447}, 46, ui::kInk);
+  price.align = eng::Align::Left;
+  ui::Picture(chosen, "price point", "ui/icons/star.svg", {0, 0}, {64, 64}, {310, 450});
+  eng::Label& pointPrice = ui::Text(chosen, "point price", "1", {0, 0}, {120, 70}, {382, 447}, 46, ui::kInk);
+  pointPrice.align = eng::Align::Left;
+  controller.get<Upgradesysteme>()->txt = price.object().handle();
+  controller.add<Switchprices>().txt = price.object().handle();
+  controller.get<Textswitch>()->texts = {pointPrice.object().handle(), balances[0], balances[1], price.object().handle()};
+  eng::Button& upgrade = ui::TextButton(chosen, "upgrade", "Upgrade", {0.5f, 1}, {380, 130}, {0, -40}, [&w, ch] {
+    if (auto* u = w.get<Upgradesysteme>(ch)) {
+      u->PlayButtonSound();
+      u->Upgrade();
+    }
+  });
+  upgrade.text_size = 56;
+}
+
+// The selected kind, centre: its look and icon, its name, its stats and its price.
+Changetext& ChosenKindPanel(eng::World& w, GameObject& screen, GameObject& controller,
+                            const std::array<ObjectHandle, 2>& balances, ObjectHandle& chosenName) {
   GameObject& chosen = ui::Node(screen, "chosen kind", {0.5f, 0.5f}, {520, 720}, {-90, 70});
   chosen.add<eng::Panel>();
   auto& stats = controller.add<Changetext>();
@@ -121,46 +170,14 @@ void BuildUpgradeScene(eng::World& w) {
     stats.icones.push_back(p.object().handle());
   }
   eng::Label& named = ui::Text(chosen, "chosen name", kKinds[0].name, {0.5f, 0}, {440, 60}, {0, 176}, 42, ui::kInk);
-  *chosenName = named.object().handle();
-  for (int row = 0; row < 2; ++row) {
-    float y = 260 + float(row) * 86;
-    eng::Label& name = ui::Text(chosen, "stat name " + std::to_string(row), "", {0, 0}, {240, 70}, {34, y}, 36, ui::kInk);
-    name.wrap = false;
-    name.align = eng::Align::Left;
-    stats.txts.push_back(name.object().handle());
-  }
-  for (int row = 0; row < 2; ++row) {
-    float y = 260 + float(row) * 86;
-    eng::Label& v = ui::Text(chosen, "stat value " + std::to_string(row), "", {0, 0}, {120, 70}, {280, y}, 40, ui::kInk);
-    v.align = eng::Align::Right;
-    stats.txts.push_back(v.object().handle());
-  }
-  for (int row = 0; row < 2; ++row) {
-    float y = 260 + float(row) * 86;
-    eng::Label& g = ui::Text(chosen, "stat gain " + std::to_string(row), "", {0, 0}, {100, 70}, {408, y}, 34,
-                             eng::Color::rgb(0x2E7D32));
-    g.align = eng::Align::Left;
-    stats.txts.push_back(g.object().handle());
-  }
-  // Price: coins, then the point.
-  ui::Picture(chosen, "price coin", "ui/icons/coin.svg", {0, 0}, {64, 64}, {50, 450});
-  eng::Label& price = ui::Text(chosen, "price", "", {0, 0}, {170, 70}, {122, 447}, 46, ui::kInk);
-  price.align = eng::Align::Left;
-  ui::Picture(chosen, "price point", "ui/icons/star.svg", {0, 0}, {64, 64}, {310, 450});
-  eng::Label& pointPrice = ui::Text(chosen, "point price", "1", {0, 0}, {120, 70}, {382, 447}, 46, ui::kInk);
-  pointPrice.align = eng::Align::Left;
-  up.txt = price.object().handle();
-  controller.add<Switchprices>().txt = price.object().handle();
-  window.texts = {pointPrice.object().handle(), balanceLabels[0], balanceLabels[1], price.object().handle()};
-  eng::Button& upgrade = ui::TextButton(chosen, "upgrade", "Upgrade", {0.5f, 1}, {380, 130}, {0, -40}, [&w, ch] {
-    if (auto* u = w.get<Upgradesysteme>(ch)) {
-      u->PlayButtonSound();
-      u->Upgrade();
-    }
-  });
-  upgrade.text_size = 56;
+  chosenName = named.object().handle();
+  ChosenKindStats(chosen, stats);
+  ChosenKindPrice(w, chosen, controller, balances);
+  return stats;
+}
 
-  // Every kind at its level, right: its figure and its two stats.
+// Every kind at its level, right: its figure and its two stats.
+void AllKindsTable(GameObject& screen, GameObject& controller, Changetext& stats) {
   GameObject& table = ui::Node(screen, "all kinds", {1, 0.5f}, {520, 720}, {-24, 70});
   table.add<eng::Panel>();
   auto& figures = controller.add<Switch>();
@@ -176,6 +193,30 @@ void BuildUpgradeScene(eng::World& w) {
       stats.texts.push_back(v.object().handle());
     }
   }
+}
+
+}  // namespace
+
+void BuildUpgradeScene(eng::World& w) {
+  SideScreenCamera(w);
+
+  GameObject& screen = SideScreenCanvas(w, "upgrade screen");
+
+  GameObject& controller = w.create("Upgrade Controller");
+  controller.add<Textswitch>();
+  controller.add<Upgradesysteme>().button = std::string(clip::kButton);
+  ObjectHandle ch = controller.handle();
+  auto leave = [&w, ch] {
+    if (auto* u = w.get<Upgradesysteme>(ch)) u->PlayButtonSound();
+    if (auto* t = w.get<Textswitch>(ch)) t->LoadMenu();
+  };
+  SideScreenHeading(screen, "upgrade", "Upgrades", leave);
+
+  std::array<ObjectHandle, 2> balances = UpgradeBalances(screen);
+  auto chosenName = std::make_shared<ObjectHandle>();
+  KindPicker(w, screen, ch, chosenName);
+  Changetext& stats = ChosenKindPanel(w, screen, controller, balances, *chosenName);
+  AllKindsTable(screen, controller, stats);
 
   SideScreenBackKey(w, controller, leave);
 }
