@@ -1,5 +1,6 @@
 #include "scenes/power_panel.h"
 
+#include <functional>
 #include <string>
 
 #include "base/prefs_keys.h"
@@ -51,31 +52,25 @@ void KindMark(GameObject& button, const std::string& icon) {
   ui::Picture(button, button.name() + " kind", icon, {0, 0}, {46, 46}, {-6, -6});
 }
 
-}  // namespace
+// A press that calls `op` on the power manager.
+std::function<void()> PowerManagerCall(eng::World& w, eng::ObjectHandle manager, void (Specialpowermanager::*op)()) {
+  return [&w, manager, op] {
+    if (auto* p = w.get<Specialpowermanager>(manager)) (p->*op)();
+  };
+}
 
-void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) {
-  (void)row;
-  GameObject* hud = w.get(objects.hud);
-  GameObject* manager = w.get(objects.manager);
-  if (!hud || !manager) return;
-
-  // The fireball's shooting panel: the throw, and how to aim.
+// The fireball's shooting panel: the throw, and how to aim.
+GameObject& ShootingPanel(eng::World& w, eng::ObjectHandle manager) {
   GameObject& shoot_canvas = ui::Canvas(w, "shooting panel", 6);
   shoot_canvas.set_tag(std::string(tags::kShootCanvas));
-  eng::ObjectHandle manager_object = objects.manager;
-  auto powers_call = [&w, manager_object](void (Specialpowermanager::*op)()) {
-    return [&w, manager_object, op] {
-      if (auto* p = w.get<Specialpowermanager>(manager_object)) (p->*op)();
-    };
-  };
   GameObject& hint_plate = ui::Node(shoot_canvas, "aim hint plate", {0.5f, 0}, {820, 64}, {0, 300});
   hint_plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 170));
   ui::Text(hint_plate, "aim hint", "Throw when the sight is on the enemy", {0.5f, 0.5f}, {800, 60}, {}, 38,
            ui::kParchment)
       .wrap = false;
   eng::Button& throw_button =
-      ui::TextButton(shoot_canvas, "throw", "Throw!", {0.5f, 1}, {380, 130}, {0, -14}, [&w, manager_object] {
-        if (auto* p = w.get<Specialpowermanager>(manager_object)) {
+      ui::TextButton(shoot_canvas, "throw", "Throw!", {0.5f, 1}, {380, 130}, {0, -14}, [&w, manager] {
+        if (auto* p = w.get<Specialpowermanager>(manager)) {
           p->Shoot();
           p->WaitToZoom();
         }
@@ -83,36 +78,23 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   throw_button.icon = "ui/icons/fireball.svg";
   throw_button.text_size = 52;
   shoot_canvas.SetActive(false);
+  return shoot_canvas;
+}
 
-  // The energy the powers cost, under the fighter counter.
-  GameObject& energy_box = ui::Node(*hud, "energy box", {0, 0}, {250, 90}, {24, 230});
+// The energy the powers cost, under the fighter counter.
+void EnergyReadout(GameObject& hud) {
+  GameObject& energy_box = ui::Node(hud, "energy box", {0, 0}, {250, 90}, {24, 230});
   energy_box.add<eng::Panel>().border_scale = 0.6f;
   ui::Picture(energy_box, "energy icon", "ui/icons/energy.svg", {0, 0.5f}, {70, 70}, {16, 0});
   eng::Label& energy = ui::Text(energy_box, "energy", "0", {1, 0.5f}, {140, 80}, {-20, 0}, 52, ui::kInk);
   energy.align = eng::Align::Left;
   energy.wrap = false;
   energy.object().add<StoredCount>().key = std::string(keys::kEnergy);
+}
 
-  // The power buttons beside the enemy tower: prices for the energy powers, stored
-  // charges for the others. Where they stand follows the window's shape.
-  auto& layout = hud->add<PowerButtonsLayout>();
-  layout.camera = objects.camera;
-  layout.towerLeftX = kEnemyTowerX - kTowerArtSize.x * 0.5f;
-  layout.groundTopY = kGroundTop;
-  const PowerButtonsPlace first = PlacePowerButtons({1920, 1920, 1080});
-  eng::Label& dragon_price = PowerButton(*hud, "dragon", "ui/icons/dragon.svg", first.powers[0],
-                                         powers_call(&Specialpowermanager::InvokeDragon));
-  dragon_price.object().set_tag(std::string(tags::kDragonText));
-  eng::Label& fire_price = PowerButton(*hud, "fireball", "ui/icons/fireball.svg", first.powers[1],
-                                       powers_call(&Specialpowermanager::InvokeFireBall));
-  fire_price.object().set_tag(std::string(tags::kFireText));
-  eng::ObjectHandle camera = objects.camera;
-  eng::Label& rain_count = PowerButton(*hud, "arrow rain", "ui/icons/arrow_rain.svg", first.powers[2], [&w, camera] {
-    if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
-  });
-  rain_count.object().add<StoredCount>().key = std::string(keys::kArrowRain);
-  layout.powers = {ButtonOf(dragon_price).handle(), ButtonOf(fire_price).handle(), ButtonOf(rain_count).handle()};
-  eng::ObjectHandle column = objects.spawner;
+// The legion buttons: stored charges, each marked with the kind it raises.
+void LegionButtons(eng::World& w, GameObject& hud, PowerButtonsLayout& layout, const PowerButtonsPlace& first,
+                   eng::ObjectHandle column) {
   struct Legion {
     const char* name;
     const char* kind_icon;
@@ -127,7 +109,7 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
   };
   for (const Legion& l : legions) {
     auto op = l.op;
-    eng::Label& count = PowerButton(*hud, l.name, "ui/icons/legion.svg", first.legions[layout.legions.size()],
+    eng::Label& count = PowerButton(hud, l.name, "ui/icons/legion.svg", first.legions[layout.legions.size()],
                                     [&w, column, op] {
                                       if (auto* s = w.get<DefenderSpawner>(column)) (s->*op)();
                                     });
@@ -135,16 +117,41 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
     KindMark(ButtonOf(count), l.kind_icon);
     layout.legions.push_back(ButtonOf(count).handle());
   }
+}
 
-  // The power manager beside the match manager.
-  auto& powers = manager->add<Specialpowermanager>();
+// The power buttons beside the enemy tower: prices for the energy powers, stored
+// charges for the others. Where they stand follows the window's shape.
+void PowerButtons(eng::World& w, GameObject& hud, const PowerObjects& objects) {
+  auto& layout = hud.add<PowerButtonsLayout>();
+  layout.camera = objects.camera;
+  layout.towerLeftX = kEnemyTowerX - kTowerArtSize.x * 0.5f;
+  layout.groundTopY = kGroundTop;
+  const PowerButtonsPlace first = PlacePowerButtons({1920, 1920, 1080});
+  eng::Label& dragon_price = PowerButton(hud, "dragon", "ui/icons/dragon.svg", first.powers[0],
+                                         PowerManagerCall(w, objects.manager, &Specialpowermanager::InvokeDragon));
+  dragon_price.object().set_tag(std::string(tags::kDragonText));
+  eng::Label& fire_price = PowerButton(hud, "fireball", "ui/icons/fireball.svg", first.powers[1],
+                                       PowerManagerCall(w, objects.manager, &Specialpowermanager::InvokeFireBall));
+  fire_price.object().set_tag(std::string(tags::kFireText));
+  eng::ObjectHandle camera = objects.camera;
+  eng::Label& rain_count = PowerButton(hud, "arrow rain", "ui/icons/arrow_rain.svg", first.powers[2], [&w, camera] {
+    if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
+  });
+  rain_count.object().add<StoredCount>().key = std::string(keys::kArrowRain);
+  layout.powers = {ButtonOf(dragon_price).handle(), ButtonOf(fire_price).handle(), ButtonOf(rain_count).handle()};
+  LegionButtons(w, hud, layout, first, objects.spawner);
+}
+
+// The power manager beside the match manager, the hero, the aim and the launcher
+// of the fireball, and what the rain and the legions need.
+void AddPowerMachinery(eng::World& w, GameObject& manager, const PowerObjects& objects, eng::ObjectHandle shootCanvas) {
+  auto& powers = manager.add<Specialpowermanager>();
   powers.fireBallCost = kFirstFireBallCost;
   powers.dragonCost = kFirstDragonCost;
-  powers.shootCanvas = shoot_canvas.handle();
+  powers.shootCanvas = shootCanvas;
   std::vector<eng::ObjectHandle> route = BuildDragonRoute(w);
   for (int level = 0; level < kDragonLevels; ++level) powers.dragons.push_back(DragonTemplate(level, route));
 
-  // The hero, the aim and the launcher of the fireball.
   BuildHero(w);
   BuildAimTarget(w, kAimSpeed);
   w.create("fireball launcher").add<Shoot>().fireBall = FireballTemplate();
@@ -155,6 +162,19 @@ void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) 
     rain->powersClosed = &BattleDecided;
   }
   if (auto* spawner = w.get<DefenderSpawner>(objects.spawner)) spawner->spawners = BuildLegionPoints(w);
+}
+
+}  // namespace
+
+void AddPowers(eng::World& w, const LevelRow& row, const PowerObjects& objects) {
+  (void)row;
+  GameObject* hud = w.get(objects.hud);
+  GameObject* manager = w.get(objects.manager);
+  if (!hud || !manager) return;
+  GameObject& shoot_canvas = ShootingPanel(w, objects.manager);
+  EnergyReadout(*hud);
+  PowerButtons(w, *hud, objects);
+  AddPowerMachinery(w, *manager, objects, shoot_canvas.handle());
 }
 
 eng::ObjectHandle BuildBackUpAnnouncement(eng::World& w) {
