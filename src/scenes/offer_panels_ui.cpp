@@ -108,16 +108,36 @@ void Fit(Panel& p) {
 
 std::string Plus(int n) { return "+" + std::to_string(n); }
 
-// The offers; `inGame` picks the battle's items and routes the panels' closes.
-OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::function<void(ObjectHandle)> close,
-                  std::shared_ptr<BoostOpener> boosts) {
-  OfferPanels out;
-  out.offers = offersObject.handle();
-  ObjectHandle o = out.offers;
-  auto& coinsIap = offersObject.add<CoinsIap>();
-  coinsIap.inGame = inGame;
-  auto& energyIap = offersObject.add<EnergyIap>();
-  energyIap.inGame = inGame;
+// A card's press, routed to the components of the offers object.
+struct OfferCalls {
+  eng::World* w;
+  ObjectHandle offers;
+
+  template <class Op>
+  std::function<void()> Call(Op op) const {
+    return [w = w, o = offers, op] {
+      if (GameObject* g = w->get(o)) op(*g);
+    };
+  }
+  // Marks which reward the advert pays, then plays it.
+  template <class Mark>
+  std::function<void()> Advert(Mark mark) const {
+    return Call([mark](GameObject& g) {
+      mark(g);
+      if (auto* a = g.get<AddManager>()) a->PlayrewardedVideoAdd();
+    });
+  }
+};
+
+constexpr const char* kOfferCoinIcon = "ui/icons/coin.svg";
+constexpr const char* kOfferGemIcon = "ui/icons/gem.svg";
+constexpr const char* kOfferEnergyIcon = "ui/icons/energy.svg";
+constexpr const char* kOfferCapIcon = "ui/icons/heart.svg";
+constexpr const char* kOfferAdvertIcon = "ui/icons/play.svg";
+
+void AddOfferControllers(GameObject& offersObject, bool inGame) {
+  offersObject.add<CoinsIap>().inGame = inGame;
+  offersObject.add<EnergyIap>().inGame = inGame;
   offersObject.add<PurchaseManager>();
   // The panels' own advert controller: only its adverts reach it, and a failed
   // or skipped one changes nothing. In a battle the rewards go through the match
@@ -126,106 +146,103 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
   adverts.storeadd = true;
   adverts.uWon = false;
   adverts.inMap = inGame;
+}
 
-  auto call = [&w, o](auto op) {
-    return [&w, o, op] {
-      if (GameObject* g = w.get(o)) op(*g);
-    };
-  };
-  auto advert = [call](auto mark) {
-    return call([mark](GameObject& g) {
-      mark(g);
-      if (auto* a = g.get<AddManager>()) a->PlayrewardedVideoAdd();
-    });
-  };
+// The battle's coin items, from card `first` on: boosts and legions.
+void CoinItemOfferCards(eng::World& w, GameObject& grid, int first, ObjectHandle o, std::shared_ptr<BoostOpener> boosts) {
+  struct Item {
+    void (CoinsIap::*buy)();
+    const char* name;
+    const char* icon;
+    CoinItemPrice price;
+    std::string_view key;
+  } items[] = {{&CoinsIap::DoubleTime, "double speed", "ui/icons/double_speed.svg", kDoubleTimePrice, keys::kDoubleTime},
+               {&CoinsIap::DoubleResources, "double income", "ui/icons/double_income.svg", kDoubleResourcesPrice,
+                keys::kDoubleResources},
+               {&CoinsIap::SwordLegInGame, "sword legion", "ui/icons/sword.svg", kSwordLegionPrice, keys::kSwordLegion},
+               {&CoinsIap::MixteLegion, "mixed legion", "ui/icons/legion.svg", kMixteLegionPrice, keys::kMixteLegion}};
+  int i = first;
+  // An item that needs more coins than it takes says so, or a tap below the need
+  // would seem to do nothing.
+  for (const Item& it : items)
+    Card(grid, i++, it.name, it.icon, it.price.needs > it.price.takes ? "+1, needs " + std::to_string(it.price.needs) : "+1",
+         std::to_string(it.price.takes), kOfferCoinIcon,
+         [&w, o, op = it.buy, key = it.key, boosts, name = std::string(it.name)] {
+           GameObject* g = w.get(o);
+           auto* prefs = w.service<PrefsStore>();
+           if (!g || !prefs) return;
+           int before = prefs->GetInt(key);
+           (g->get<CoinsIap>()->*op)();
+           // Bought in the panel its own button opened: the boost starts at once.
+           if (prefs->GetInt(key) > before && boosts->opener == name && boosts->start) boosts->start(name);
+         });
+}
 
+Panel CoinOfferPanel(eng::World& w, const OfferCalls& calls, bool inGame, const std::function<void(ObjectHandle)>& close,
+                std::shared_ptr<BoostOpener> boosts) {
   Panel coins = MakePanel(w, "Coin shop", inGame ? tags::kCoinsPanel : "", close);
-  out.coins = coins.root;
-  const char* coinIcon = "ui/icons/coin.svg";
-  const char* gemIcon = "ui/icons/gem.svg";
-  Card(*coins.grid, 0, "coins advert", coinIcon, Plus(180), "Watch", "ui/icons/play.svg",
-       advert([](GameObject& g) { g.get<CoinsIap>()->ChangeBool(); }));
+  Card(*coins.grid, 0, "coins advert", kOfferCoinIcon, Plus(180), "Watch", kOfferAdvertIcon,
+       calls.Advert([](GameObject& g) { g.get<CoinsIap>()->ChangeBool(); }));
   void (CoinsIap::*coinOffers[])() = {&CoinsIap::OfferCoins2, &CoinsIap::OfferCoins3, &CoinsIap::OfferCoins4,
                                       &CoinsIap::OfferCoins5, &CoinsIap::OfferCoins6};
   static_assert(std::size(coinOffers) == kCoinOfferPrices.size());
   int i = 1;
   for (size_t k = 0; k < kCoinOfferPrices.size(); ++k) {
     const CoinOfferPrice& c = kCoinOfferPrices[k];
-    Card(*coins.grid, i++, "coins " + std::to_string(c.coins), coinIcon, Plus(c.coins), std::to_string(c.gems),
-         gemIcon, call([op = coinOffers[k]](GameObject& g) { (g.get<CoinsIap>()->*op)(); }));
+    Card(*coins.grid, i++, "coins " + std::to_string(c.coins), kOfferCoinIcon, Plus(c.coins), std::to_string(c.gems),
+         kOfferGemIcon, calls.Call([op = coinOffers[k]](GameObject& g) { (g.get<CoinsIap>()->*op)(); }));
   }
-  if (inGame) {
-    struct Item {
-      void (CoinsIap::*buy)();
-      const char* name;
-      const char* icon;
-      CoinItemPrice price;
-      std::string_view key;
-    } items[] = {{&CoinsIap::DoubleTime, "double speed", "ui/icons/double_speed.svg", kDoubleTimePrice, keys::kDoubleTime},
-                 {&CoinsIap::DoubleResources, "double income", "ui/icons/double_income.svg", kDoubleResourcesPrice,
-                  keys::kDoubleResources},
-                 {&CoinsIap::SwordLegInGame, "sword legion", "ui/icons/sword.svg", kSwordLegionPrice, keys::kSwordLegion},
-                 {&CoinsIap::MixteLegion, "mixed legion", "ui/icons/legion.svg", kMixteLegionPrice, keys::kMixteLegion}};
-    // An item that needs more coins than it takes says so, or a tap below the need
-    // would seem to do nothing.
-    for (const Item& it : items)
-      Card(*coins.grid, i++, it.name, it.icon,
-           it.price.needs > it.price.takes ? "+1, needs " + std::to_string(it.price.needs) : "+1",
-           std::to_string(it.price.takes), coinIcon,
-           [&w, o, op = it.buy, key = it.key, boosts, name = std::string(it.name)] {
-             GameObject* g = w.get(o);
-             auto* prefs = w.service<PrefsStore>();
-             if (!g || !prefs) return;
-             int before = prefs->GetInt(key);
-             (g->get<CoinsIap>()->*op)();
-             // Bought in the panel its own button opened: the boost starts at once.
-             if (prefs->GetInt(key) > before && boosts->opener == name && boosts->start) boosts->start(name);
-           });
-  }
+  if (inGame) CoinItemOfferCards(w, *coins.grid, i, calls.offers, std::move(boosts));
   Fit(coins);
-  Balance<Addcoins>(*coins.window, "coin balance", coinIcon, -140);
-  Balance<GemsManger>(*coins.window, "gem balance", gemIcon, 140);
+  Balance<Addcoins>(*coins.window, "coin balance", kOfferCoinIcon, -140);
+  Balance<GemsManger>(*coins.window, "gem balance", kOfferGemIcon, 140);
+  return coins;
+}
 
-  Panel energy = MakePanel(w, "Energy shop", inGame ? tags::kEnergyPanel : "", close);
-  out.energy = energy.root;
-  const char* energyIcon = "ui/icons/energy.svg";
-  Card(*energy.grid, 0, "energy advert", inGame ? energyIcon : "ui/icons/heart.svg", inGame ? Plus(2) : "Cap 32", "Watch", "ui/icons/play.svg",
-       advert([](GameObject& g) { g.get<EnergyIap>()->ChangeBool(); }));
-  struct EnergyOffer {
-    void (EnergyIap::*offer)(int);
-    const char* name;
-    const char* gives;
-    int gems;
-  };
-  // The battle sells energy; the menus sell caps (each start fills the energy to the cap).
-  std::vector<EnergyOffer> energyOffers;
-  bool capIcon = false;
+struct EnergyOffer {
+  void (EnergyIap::*offer)(int);
+  const char* name;
+  const char* gives;
+  int gems;
+};
+
+// The battle sells energy; the menus sell caps (each start fills the energy to the cap).
+std::vector<EnergyOffer> EnergyOfferList(bool inGame) {
+  std::vector<EnergyOffer> offers;
   if (inGame) {
-    energyOffers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", kEnergy6Gems},
-                    {&EnergyIap::Offer_3_Coins, "energy 16", "+16", kEnergy16Gems},
-                    {&EnergyIap::Offer_4_Coins, "energy full", "Full", kEnergyFullGems}};
+    offers = {{&EnergyIap::Offer_2_Coins, "energy 6", "+6", kEnergy6Gems},
+              {&EnergyIap::Offer_3_Coins, "energy 16", "+16", kEnergy16Gems},
+              {&EnergyIap::Offer_4_Coins, "energy full", "Full", kEnergyFullGems}};
   } else {
-    capIcon = true;
-    energyOffers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", kCap32Gems});
-    energyOffers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", kCap40Gems});
-    energyOffers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", kCap48Gems});
-    energyOffers.push_back({&EnergyIap::Offer_Max4_Coins, "cap 64", "Cap 64", kCap64Gems});
+    offers.push_back({&EnergyIap::Offer_Max1_Coins, "cap 32", "Cap 32", kCap32Gems});
+    offers.push_back({&EnergyIap::Offer_Max2_Coins, "cap 40", "Cap 40", kCap40Gems});
+    offers.push_back({&EnergyIap::Offer_5_Coins, "cap 48", "Cap 48", kCap48Gems});
+    offers.push_back({&EnergyIap::Offer_Max4_Coins, "cap 64", "Cap 64", kCap64Gems});
   }
-  energyOffers.push_back({&EnergyIap::Offer_6_Coins, "free energy", "Free powers", EnergyIap::kFreeEnergyPrice});
-  i = 1;
-  for (const EnergyOffer& e : energyOffers)
-    Card(*energy.grid, i++, e.name, capIcon && e.offer != &EnergyIap::Offer_6_Coins ? "ui/icons/heart.svg" : energyIcon,
-         e.gives, std::to_string(e.gems), gemIcon,
-         call([op = e.offer, gems = e.gems](GameObject& g) { (g.get<EnergyIap>()->*op)(gems); }));
-  Fit(energy);
-  Balance<Enrgyupdate>(*energy.window, "energy balance", energyIcon, -280);
-  Balance<MaxEnergy>(*energy.window, "energy cap", "ui/icons/heart.svg", 0);
-  Balance<GemsManger>(*energy.window, "gem balance", gemIcon, 280);
+  offers.push_back({&EnergyIap::Offer_6_Coins, "free energy", "Free powers", EnergyIap::kFreeEnergyPrice});
+  return offers;
+}
 
+Panel EnergyOfferPanel(eng::World& w, const OfferCalls& calls, bool inGame, const std::function<void(ObjectHandle)>& close) {
+  Panel energy = MakePanel(w, "Energy shop", inGame ? tags::kEnergyPanel : "", close);
+  Card(*energy.grid, 0, "energy advert", inGame ? kOfferEnergyIcon : kOfferCapIcon, inGame ? Plus(2) : "Cap 32", "Watch",
+       kOfferAdvertIcon, calls.Advert([](GameObject& g) { g.get<EnergyIap>()->ChangeBool(); }));
+  int i = 1;
+  for (const EnergyOffer& e : EnergyOfferList(inGame))
+    Card(*energy.grid, i++, e.name, !inGame && e.offer != &EnergyIap::Offer_6_Coins ? kOfferCapIcon : kOfferEnergyIcon, e.gives,
+         std::to_string(e.gems), kOfferGemIcon,
+         calls.Call([op = e.offer, gems = e.gems](GameObject& g) { (g.get<EnergyIap>()->*op)(gems); }));
+  Fit(energy);
+  Balance<Enrgyupdate>(*energy.window, "energy balance", kOfferEnergyIcon, -280);
+  Balance<MaxEnergy>(*energy.window, "energy cap", kOfferCapIcon, 0);
+  Balance<GemsManger>(*energy.window, "gem balance", kOfferGemIcon, 280);
+  return energy;
+}
+
+Panel GemOfferPanel(eng::World& w, const OfferCalls& calls, bool inGame, const std::function<void(ObjectHandle)>& close) {
   Panel gems = MakePanel(w, "Gem shop", inGame ? tags::kGemsPanel : "", close);
-  out.gems = gems.root;
-  Card(*gems.grid, 0, "gems advert", gemIcon, Plus(15), "Watch", "ui/icons/play.svg",
-       advert([](GameObject& g) { g.get<PurchaseManager>()->ChangeBool(); }));
+  Card(*gems.grid, 0, "gems advert", kOfferGemIcon, Plus(15), "Watch", kOfferAdvertIcon,
+       calls.Advert([](GameObject& g) { g.get<PurchaseManager>()->ChangeBool(); }));
   if (inGame) {
     struct Item {
       void (PurchaseManager::*buy)();
@@ -235,13 +252,26 @@ OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::fun
     } items[] = {{&PurchaseManager::BuyBowLegInGame, "bow legion", "ui/icons/bow.svg", kBowLegionGems},
                  {&PurchaseManager::BuyShieldLegInGame, "shield legion", "ui/icons/shield.svg", kShieldLegionGems},
                  {&PurchaseManager::BuyArrowRainInGame, "arrow rain", "ui/icons/arrow_rain.svg", kArrowRainGems}};
-    i = 1;
+    int i = 1;
     for (const Item& it : items)
-      Card(*gems.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), gemIcon,
-           call([op = it.buy](GameObject& g) { (g.get<PurchaseManager>()->*op)(); }));
+      Card(*gems.grid, i++, it.name, it.icon, "+1", std::to_string(it.price), kOfferGemIcon,
+           calls.Call([op = it.buy](GameObject& g) { (g.get<PurchaseManager>()->*op)(); }));
   }
   Fit(gems);
-  Balance<GemsManger>(*gems.window, "gem balance", gemIcon, 0);
+  Balance<GemsManger>(*gems.window, "gem balance", kOfferGemIcon, 0);
+  return gems;
+}
+
+// The offers; `inGame` picks the battle's items and routes the panels' closes.
+OfferPanels Build(eng::World& w, GameObject& offersObject, bool inGame, std::function<void(ObjectHandle)> close,
+                  std::shared_ptr<BoostOpener> boosts) {
+  OfferPanels out;
+  out.offers = offersObject.handle();
+  AddOfferControllers(offersObject, inGame);
+  const OfferCalls calls{&w, out.offers};
+  out.coins = CoinOfferPanel(w, calls, inGame, close, std::move(boosts)).root;
+  out.energy = EnergyOfferPanel(w, calls, inGame, close).root;
+  out.gems = GemOfferPanel(w, calls, inGame, close).root;
   ObjectHandle roots[3] = {out.coins, out.energy, out.gems};
   for (int k = 0; k < 3; ++k)
     if (GameObject* r = w.get(roots[k]))
