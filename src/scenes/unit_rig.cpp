@@ -133,61 +133,83 @@ GameObject& BuildUnitRig(GameObject& root, Side side, UnitKind kind, int level) 
   return rig;
 }
 
-eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents& events) {
-  auto& anim = root.add<eng::Animator>();
-  Pose pose = rest_pose(kind);
-  const std::string legB = "rig/legB", legF = "rig/legF", body = "rig/body";
-  const std::string armB = "rig/body/armB", armF = "rig/body/armF", held = "rig/body/armF/hand/weapon";
+namespace {
 
+// Where each moving part stands in the rig, as its clips' tracks name it.
+struct RigPaths {
+  const char* legB = "rig/legB";
+  const char* legF = "rig/legF";
+  const char* body = "rig/body";
+  const char* armB = "rig/body/armB";
+  const char* armF = "rig/body/armF";
+  const char* held = "rig/body/armF/hand/weapon";
+};
+constexpr RigPaths kRig;
+
+eng::Clip UnitIdleClip(const Pose& pose) {
   eng::Clip idle{"idle", 1.6f, true, {}, {}};
-  idle.track(body, PoseProperty::PositionY, {{0, 0.36f}, {0.8f, 0.35f}, {1.6f, 0.36f}})
-      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.8f, pose.back_arm + 4}, {1.6f, pose.back_arm}})
-      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.8f, pose.front_arm - 4}, {1.6f, pose.front_arm}})
-      .track(legB, PoseProperty::Rotation, {{0, 0}})
-      .track(legF, PoseProperty::Rotation, {{0, 0}})
+  idle.track(kRig.body, PoseProperty::PositionY, {{0, 0.36f}, {0.8f, 0.35f}, {1.6f, 0.36f}})
+      .track(kRig.armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.8f, pose.back_arm + 4}, {1.6f, pose.back_arm}})
+      .track(kRig.armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.8f, pose.front_arm - 4}, {1.6f, pose.front_arm}})
+      .track(kRig.legB, PoseProperty::Rotation, {{0, 0}})
+      .track(kRig.legF, PoseProperty::Rotation, {{0, 0}})
       .track("rig", PoseProperty::Rotation, {{0, 0}});
+  return idle;
+}
 
+eng::Clip UnitWalkClip(const Pose& pose, const RigEvents& events) {
   eng::Clip walk{"walk", 0.6f, true, {}, {}};
-  walk.track(legB, PoseProperty::Rotation, {{0, 25}, {0.3f, -25}, {0.6f, 25}})
-      .track(legF, PoseProperty::Rotation, {{0, -25}, {0.3f, 25}, {0.6f, -25}})
-      .track(body, PoseProperty::PositionY, {{0, 0.36f}, {0.15f, 0.38f}, {0.3f, 0.36f}, {0.45f, 0.38f}, {0.6f, 0.36f}})
-      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm - 20}, {0.3f, pose.back_arm + 20}, {0.6f, pose.back_arm - 20}})
-      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm + 20}, {0.3f, pose.front_arm - 20}, {0.6f, pose.front_arm + 20}})
+  walk.track(kRig.legB, PoseProperty::Rotation, {{0, 25}, {0.3f, -25}, {0.6f, 25}})
+      .track(kRig.legF, PoseProperty::Rotation, {{0, -25}, {0.3f, 25}, {0.6f, -25}})
+      .track(kRig.body, PoseProperty::PositionY,
+             {{0, 0.36f}, {0.15f, 0.38f}, {0.3f, 0.36f}, {0.45f, 0.38f}, {0.6f, 0.36f}})
+      .track(kRig.armB, PoseProperty::Rotation,
+             {{0, pose.back_arm - 20}, {0.3f, pose.back_arm + 20}, {0.6f, pose.back_arm - 20}})
+      .track(kRig.armF, PoseProperty::Rotation,
+             {{0, pose.front_arm + 20}, {0.3f, pose.front_arm - 20}, {0.6f, pose.front_arm + 20}})
       .track("rig", PoseProperty::Rotation, {{0, 0}});
   if (!events.walk_end.empty()) walk.event(0.59f, events.walk_end);
+  return walk;
+}
 
+eng::Clip UnitAttackClip(UnitKind kind, const Pose& pose, const RigEvents& events) {
   eng::Clip attack{"attack", 0.8f, true, {}, {}};
   if (kind == UnitKind::Bowman) {
     // Raise the bow, draw, loose, lower.
-    attack.track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.25f, 90}, {0.6f, 90}, {0.8f, pose.front_arm}})
-        .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.25f, 95}, {0.5f, 80}, {0.6f, 95}, {0.8f, pose.back_arm}})
-        .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.25f, -90}, {0.6f, -90}, {0.8f, pose.held}});
+    attack
+        .track(kRig.armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.25f, 90}, {0.6f, 90}, {0.8f, pose.front_arm}})
+        .track(kRig.armB, PoseProperty::Rotation,
+               {{0, pose.back_arm}, {0.25f, 95}, {0.5f, 80}, {0.6f, 95}, {0.8f, pose.back_arm}})
+        .track(kRig.held, PoseProperty::Rotation, {{0, pose.held}, {0.25f, -90}, {0.6f, -90}, {0.8f, pose.held}});
     if (!events.blow.empty()) attack.event(0.5f, events.blow);
     if (!events.blow_sound.empty()) attack.event(0.5f, events.blow_sound);
   } else {
     // Wind up over the head, cut down, recover.
-    attack.track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.3f, 160}, {0.45f, -20}, {0.8f, pose.front_arm}})
-        .track(held, PoseProperty::Rotation, {{0, pose.held}, {0.3f, 0}, {0.45f, -60}, {0.8f, pose.held}})
-        .track(body, PoseProperty::Rotation, {{0, 0}, {0.3f, 6}, {0.45f, -8}, {0.8f, 0}});
+    attack
+        .track(kRig.armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.3f, 160}, {0.45f, -20}, {0.8f, pose.front_arm}})
+        .track(kRig.held, PoseProperty::Rotation, {{0, pose.held}, {0.3f, 0}, {0.45f, -60}, {0.8f, pose.held}})
+        .track(kRig.body, PoseProperty::Rotation, {{0, 0}, {0.3f, 6}, {0.45f, -8}, {0.8f, 0}});
     if (!events.blow.empty()) attack.event(0.45f, events.blow);
     if (!events.blow_sound.empty()) attack.event(0.45f, events.blow_sound);
   }
-  attack.track(legB, PoseProperty::Rotation, {{0, 8}}).track(legF, PoseProperty::Rotation, {{0, -8}});
+  attack.track(kRig.legB, PoseProperty::Rotation, {{0, 8}}).track(kRig.legF, PoseProperty::Rotation, {{0, -8}});
   attack.track("rig", PoseProperty::Rotation, {{0, 0}});
   if (!events.attack_end.empty()) attack.event(0.79f, events.attack_end);
+  return attack;
+}
 
+eng::Clip UnitDeathClip(const Pose& pose, const RigEvents& events) {
   eng::Clip death{"death", 1.0f, false, {}, {}};
   death.track("rig", PoseProperty::Rotation, {{0, 0}, {0.45f, 95}, {1.0f, 90}})
-      .track(armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.45f, 120}})
-      .track(armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.45f, 140}})
-      .track(legF, PoseProperty::Rotation, {{0, 0}, {0.45f, 20}});
+      .track(kRig.armF, PoseProperty::Rotation, {{0, pose.front_arm}, {0.45f, 120}})
+      .track(kRig.armB, PoseProperty::Rotation, {{0, pose.back_arm}, {0.45f, 140}})
+      .track(kRig.legF, PoseProperty::Rotation, {{0, 0}, {0.45f, 20}});
   if (!events.death_sound.empty()) death.event(0.05f, events.death_sound);
   if (!events.death_end.empty()) death.event(1.0f, events.death_end);
+  return death;
+}
 
-  anim.add_state("idle", idle);
-  anim.add_state("walk", walk);
-  anim.add_state("attack", attack);
-  anim.add_state("death", death);
+void AddUnitTransitions(eng::Animator& anim) {
   anim.add_transition({"", "death", {{"dead", true}}, 100, false});
   anim.add_transition({"", "attack", {{"isAttacking", true}, {"dead", false}}, 10, false});
   // A unit marching with the organised block walks too ("organised").
@@ -197,6 +219,18 @@ eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents&
   anim.add_transition({"idle", "walk", {{"isMoving", true}}, 1, false});
   anim.add_transition({"idle", "walk", {{"organised", true}}, 1, false});
   anim.add_transition({"walk", "idle", {{"isMoving", false}, {"organised", false}}, 1, false});
+}
+
+}  // namespace
+
+eng::Animator& AddUnitAnimator(GameObject& root, UnitKind kind, const RigEvents& events) {
+  auto& anim = root.add<eng::Animator>();
+  Pose pose = rest_pose(kind);
+  anim.add_state("idle", UnitIdleClip(pose));
+  anim.add_state("walk", UnitWalkClip(pose, events));
+  anim.add_state("attack", UnitAttackClip(kind, pose, events));
+  anim.add_state("death", UnitDeathClip(pose, events));
+  AddUnitTransitions(anim);
   return anim;
 }
 

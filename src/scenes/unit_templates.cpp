@@ -94,58 +94,72 @@ void AddBowBehaviours(eng::GameObject& root, eng::GameObject& rig, Side side, fl
   }
 }
 
+// The fighter's root, tagged for its side and kind.
+eng::GameObject& FighterRoot(eng::World& w, Side side, UnitKind kind, const UnitStats& stats) {
+  bool player = side == Side::Player;
+  eng::GameObject& root = w.create(std::string(player ? "player " : "enemy ") + KindName(kind));
+  root.set_tag(std::string(RootTag(side, kind)));
+  // Dynamic so that every contact with an arrow or a power reports; it never
+  // falls or turns, and its trigger body passes through other fighters.
+  auto& rb = root.add<eng::RigidBody>(eng::BodyType::Dynamic);
+  rb.set_gravity_scale(0);
+  rb.set_freeze_rotation(true);
+  root.add<Centralespeed>().speed = stats.speed;
+  auto& reported = root.add<ReportedFighter>();
+  reported.player = player;
+  reported.kind = int(kind);  // swordsman, bowman, shield-man: the report's order
+  // First, so that a fighter starts drawn at its depth before its own start steps turn it.
+  root.add<DepthScale>().facing = player ? 1 : -1;
+  return root;
+}
+
+// The body comes first among the children: searches for its health stop there.
+void AddFighterBody(eng::World& w, eng::GameObject& root, bool player, const UnitStats& stats) {
+  eng::GameObject& body = w.create("body", &root);
+  body.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
+  // Fixed in world units whatever the drawn size; it reaches a little below the
+  // feet so that a flat arrow loosed from a lane within 0.2 still meets it.
+  auto& shape = eng::Collider::Box(body, {0.45f, 1.15f}, {0, 0.35f}, true);
+  shape.category = player ? layers::kPlayerBody : layers::kEnemyBody;
+  // Bodies meet shots, senses and powers of the other side, never other bodies.
+  shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
+                      : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
+  if (player) {
+    body.add<gdefender>().health = stats.health;
+  } else {
+    auto& health = body.add<defender>();
+    health.health = stats.health;
+    // The burning effect that the dragon's flame lights.
+    health.fire = AddBurningEffect(body).handle();
+  }
+}
+
+// The rig's animation events, named as the fighter's behaviours answer them.
+RigEvents FighterRigEvents(UnitKind kind) {
+  RigEvents events;
+  events.blow = kind == UnitKind::Bowman ? "ShootArrow" : "StirkeCurrentAttacker";
+  events.attack_end = "StopAttacking";
+  // A bowman walking up to its height lets go of a target that has left its range.
+  events.walk_end = "StopMoving";
+  events.death_end = "Destroy";
+  events.blow_sound = "SwordSound";
+  events.death_sound = "DeathSound";
+  return events;
+}
+
 }  // namespace
 
 eng::Template UnitTemplate(Side side, UnitKind kind, int level) {
   return [side, kind, level](eng::World& w) -> eng::GameObject& {
     UnitStats stats = StatsFor(side, kind, level);
-    bool player = side == Side::Player;
-    eng::GameObject& root = w.create(std::string(player ? "player " : "enemy ") + KindName(kind));
-    root.set_tag(std::string(RootTag(side, kind)));
-    // Dynamic so that every contact with an arrow or a power reports; it never
-    // falls or turns, and its trigger body passes through other fighters.
-    auto& rb = root.add<eng::RigidBody>(eng::BodyType::Dynamic);
-    rb.set_gravity_scale(0);
-    rb.set_freeze_rotation(true);
-    root.add<Centralespeed>().speed = stats.speed;
-    auto& reported = root.add<ReportedFighter>();
-    reported.player = player;
-    reported.kind = int(kind);  // swordsman, bowman, shield-man: the report's order
-    // First, so that a fighter starts drawn at its depth before its own start steps turn it.
-    root.add<DepthScale>().facing = player ? 1 : -1;
-
-    // The body comes first among the children: searches for its health stop there.
-    eng::GameObject& body = w.create("body", &root);
-    body.set_tag(std::string(player ? tags::kSoldiers : tags::kEnemy));
-    // Fixed in world units whatever the drawn size; it reaches a little below the
-    // feet so that a flat arrow loosed from a lane within 0.2 still meets it.
-    auto& shape = eng::Collider::Box(body, {0.45f, 1.15f}, {0, 0.35f}, true);
-    shape.category = player ? layers::kPlayerBody : layers::kEnemyBody;
-    // Bodies meet shots, senses and powers of the other side, never other bodies.
-    shape.mask = player ? uint16_t(layers::kEnemyShot | layers::kEnemySense | layers::kPower)
-                        : uint16_t(layers::kPlayerShot | layers::kPlayerSense | layers::kPower);
-    if (player) {
-      body.add<gdefender>().health = stats.health;
-    } else {
-      auto& health = body.add<defender>();
-      health.health = stats.health;
-      // The burning effect that the dragon's flame lights.
-      health.fire = AddBurningEffect(body).handle();
-    }
+    eng::GameObject& root = FighterRoot(w, side, kind, stats);
+    AddFighterBody(w, root, side == Side::Player, stats);
 
     eng::GameObject& rig = BuildUnitRig(root, side, kind, level);
     // The root's drawn scale is (±0.3·f, 0.24·f); the rig undoes that shape so
     // the art keeps its proportions at height f.
     rig.transform().local_scale = {kDrawnHeight / kUnitScaleX, kDrawnHeight / kUnitScaleY, 1};
-    RigEvents events;
-    events.blow = kind == UnitKind::Bowman ? "ShootArrow" : "StirkeCurrentAttacker";
-    events.attack_end = "StopAttacking";
-    // A bowman walking up to its height lets go of a target that has left its range.
-    events.walk_end = "StopMoving";
-    events.death_end = "Destroy";
-    events.blow_sound = "SwordSound";
-    events.death_sound = "DeathSound";
-    AddUnitAnimator(root, kind, events);
+    AddUnitAnimator(root, kind, FighterRigEvents(kind));
     auto& voice = root.add<SoundEffects>();
     voice.die = std::string(clip::kUnitDeath);
     voice.stab = std::string(kind == UnitKind::Bowman ? clip::kBowTwang
