@@ -88,7 +88,8 @@ MapPanels BuildMapPanels(GameObject& screen, const MapActions& actions) {
   panels.settings = settings.parent()->handle();
   panels.credits = credits.parent()->handle();
   panels.erase = sure.parent()->handle();
-  ui::IconButton(screen, "settings", "ui/icons/settings.svg", {1, 0}, {120, 120}, {-24, 24},
+  // Beside the back button: the top right corner is the final castle's.
+  ui::IconButton(screen, "settings", "ui/icons/settings.svg", {0, 0}, {120, 120}, {168, 24},
                  actions.panel([](Levelmanager& l) { l.ShowSettingsMenu(); }));
   SettingsContent(settings, actions, panels);
   CreditsContent(credits, actions);

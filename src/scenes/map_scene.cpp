@@ -91,7 +91,9 @@ void BuildMapScene(eng::World& w) {
     GameObject& edge = w.create(side < 0 ? "map edge left" : "map edge right");
     edge.transform().set_local_position({side * (9.6f + 2.0f), 0, 0});
     edge.transform().local_scale = {side, 1, 1};  // the two sides' woods differ
-    edge.add<eng::Sprite>("background/map_edge.svg", eng::Vec2{4.0f, 10.8f}).layer = -11;
+    // The left one carries the map's mountains and road on.
+    edge.add<eng::Sprite>(side < 0 ? "background/map_edge_left.svg" : "background/map_edge.svg", eng::Vec2{4.0f, 10.8f})
+        .layer = -11;
   }
   // Screens taller than 16:9 see above and below it (1.8 units each at 4:3, 2.28 at
   // 5:4): the mountains, the river and the woods go on there, behind the top and
