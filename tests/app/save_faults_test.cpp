@@ -104,6 +104,7 @@ TEST_F(SaveFaults, ANearlyFullDiskKeepsSavingAStoreThatFits) {
   }
   fault_vfs::faults().room = -1;
   EXPECT_EQ(StoredCoins(), 1000000 - 3000);
+  EXPECT_TRUE(store_test::FilesWith(dir.path(), ".db.").empty()) << "nothing was taken for damage";
 }
 
 TEST_F(SaveFaults, AReadOnlyFolderPlaysWithoutSavingAndSaysSo) {

@@ -169,6 +169,8 @@ struct KvStoreOpener {
       return {};
     }
     if (store_files::plainly_not_a_database(s.db_path_)) return {Outcome::Corrupt, path() + " is not a database"};
+    if (const std::string damage = store_files::log_damage(s.db_path_); !damage.empty())
+      warnings.push_back(path() + "-wal is damaged (" + damage + "): the newest saves in it cannot be read");
     Attempt a = open_read_only("mode=ro");
     if (a.outcome == Outcome::Failed) {
       s.close_db();
@@ -433,6 +435,26 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
       if (result.notice.empty()) result.notice = "Saved files were kept aside: " + line + ".";
       result.warnings.push_back(std::move(line));
     }
+    // SQLite writes over what it cannot read of a log: a copy is kept first, or
+    // the store is only read until one can be.
+    const std::string damage = fs::exists(store->db_path_, ec) && !store_files::plainly_not_a_database(store->db_path_)
+                                   ? store_files::log_damage(store->db_path_)
+                                   : "";
+    if (!damage.empty()) {
+      std::string error;
+      const fs::path kept = store_files::copy_aside(store->db_path_, "log-damaged", error);
+      result.warnings.push_back(store->db_path_.string() + "-wal is damaged (" + damage + ")" +
+                                (kept.empty() ? "; " + error : "; it was copied to " + kept.string() + "-wal"));
+      if (kept.empty()) {
+        folder = classify_errno(errno);
+        folder_error = error;
+      } else {
+        result.notice = "Some of your newest saves could not be read, so the game goes on from the last it could "
+                        "read; the damaged files were kept as " + kept.string() + ".";
+      }
+    }
+  }
+  if (play && folder == SaveFault::None) {
     attempt = KvStoreOpener{*store, options, result.warnings}.run_writable();
     if (attempt.outcome == Outcome::Corrupt || attempt.outcome == Outcome::NotOurs) {
       const bool foreign = attempt.outcome == Outcome::NotOurs;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -96,6 +97,88 @@ fs::path move_aside(const fs::path& db, const std::string& label, std::string& e
   if (!rename_set(db, target, error)) return {};
   std::error_code ec;
   fs::remove(intent_file(db), ec);
+  return target;
+}
+
+namespace {
+
+std::uint32_t be32(const std::string& b, std::size_t at) {
+  return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
+         std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+// SQLite's log checksum over `n` bytes (a multiple of 8), words read in the
+// byte order the log's magic number names, carried on from `s`.
+void log_checksum(const std::string& b, std::size_t at, std::size_t n, bool big_endian, std::uint32_t s[2]) {
+  auto word = [&](std::size_t i) {
+    if (big_endian) return be32(b, i);
+    return std::uint32_t(std::uint8_t(b[i])) | std::uint32_t(std::uint8_t(b[i + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[i + 2])) << 16 | std::uint32_t(std::uint8_t(b[i + 3])) << 24;
+  };
+  for (std::size_t i = at; i < at + n; i += 8) {
+    s[0] += word(i) + s[1];
+    s[1] += word(i + 4) + s[0];
+  }
+}
+
+}  // namespace
+
+std::string log_damage(const fs::path& db) {
+  constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+  std::ifstream in(db.string() + "-wal", std::ios::binary);
+  const std::string b{std::istreambuf_iterator<char>(in), {}};
+  if (b.empty()) return "";
+  if (b.size() < kHeader) return "its header is cut short";
+  const std::uint32_t magic = be32(b, 0);
+  if ((magic & ~1u) != 0x377f0682u || be32(b, 4) != 3007000u) return "its header is not a log's";
+  const bool big_endian = magic & 1u;
+  std::size_t page = be32(b, 8);
+  if (page == 1) page = 65536;
+  std::uint32_t sum[2] = {0, 0};
+  log_checksum(b, 0, 24, big_endian, sum);
+  if (page < 512 || page > 65536 || (page & (page - 1)) || sum[0] != be32(b, 24) || sum[1] != be32(b, 28))
+    return "its header is damaged";
+  const std::uint32_t salt1 = be32(b, 16), salt2 = be32(b, 20);
+  const std::size_t slot = kFrameHeader + page;
+  auto current = [&](std::size_t at) { return be32(b, at + 8) == salt1 && be32(b, at + 12) == salt2; };
+
+  // The frames SQLite reads: salts of this log and an unbroken chain of sums.
+  std::size_t at = kHeader;
+  for (; at + slot <= b.size() && current(at) && be32(b, at) != 0; at += slot) {
+    std::uint32_t next[2] = {sum[0], sum[1]};
+    log_checksum(b, at, 8, big_endian, next);
+    log_checksum(b, at + kFrameHeader, page, big_endian, next);
+    if (next[0] != be32(b, at + 16) || next[1] != be32(b, at + 20)) break;
+    sum[0] = next[0];
+    sum[1] = next[1];
+  }
+  if (at + slot > b.size()) return "";  // read to its end (a torn last frame holds no commit)
+  const std::size_t frame = (at - kHeader) / slot + 1;
+  // What follows is either frames of an older log, left when this one began
+  // again from the start, or nothing that SQLite wrote there.
+  const std::uint32_t older = salt1 - be32(b, at + 8);
+  if (!current(at) && (older == 0 || older > (1u << 16)))
+    return "frame " + std::to_string(frame) + " belongs to no log";
+  for (std::size_t later = at; later + slot <= b.size(); later += slot)
+    if (current(later) && be32(b, later + 4) != 0)
+      return "frame " + std::to_string(frame) + " is damaged, and commits after it cannot be read";
+  return "";
+}
+
+fs::path copy_aside(const fs::path& db, const std::string& label, std::string& error) {
+  const fs::path target = free_name(db, label);
+  for (const char* suffix : {"", "-wal"}) {
+    const fs::path from = db.string() + suffix, to = target.string() + suffix;
+    if (!present(from)) continue;
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.is_open() || !write_durably(to, bytes)) {
+      error = "cannot copy " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
+      std::error_code ec;
+      for (const char* s : {"", "-wal"}) fs::remove(target.string() + s, ec);
+      return {};
+    }
+  }
   return target;
 }
 

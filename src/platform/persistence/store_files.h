@@ -29,5 +29,17 @@ std::vector<std::string> recover(const std::filesystem::path& db);
 // True when the file exists and is longer than zero bytes.
 bool has_content(const std::filesystem::path& file);
 
+// Why SQLite would not read every commit of the database's log (a damaged
+// header, a damaged frame with commits of the same log after it, a frame that
+// belongs to no log), or empty when it would. SQLite reads a log only up to its
+// first bad frame and then writes over the rest, so a damaged log must be kept
+// before the store is written.
+std::string log_damage(const std::filesystem::path& db);
+
+// Copies the database and its log to "<db>.<label>-<time>" and "...-wal", each
+// written through to the disk; returns the name, or empty with `error` set (and
+// no partial copy left).
+std::filesystem::path copy_aside(const std::filesystem::path& db, const std::string& label, std::string& error);
+
 }  // namespace store_files
 }  // namespace eng

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <sstream>
+
+#include "app/prefs_command.h"
 
 #include "platform/persistence/kv_store.h"
 #include "platform/persistence/store_fixture.h"
@@ -170,6 +174,107 @@ TEST_P(DamagedStore, KeepsWhatItCanAndSaysWhatItMoved) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStore, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The files of a game killed after three commits, one key each ("k1" to "k3")
+// on top of a checkpointed "base"; `restart` folds the log and commits "k4",
+// so the log begins again and frames of the older log stay behind it.
+void KilledAfterThreeCommits(const fs::path& into, bool restart) {
+  TempDir live;
+  eng::OpenResult r = KvStore::open(live.path());
+  ASSERT_TRUE(r.ok());
+  r.store->set_int("base", 1);
+  ASSERT_TRUE(r.store->checkpoint());
+  for (const char* key : {"k1", "k2", "k3"}) {
+    r.store->set_int(key, 1);
+    ASSERT_TRUE(r.store->commit());
+  }
+  if (restart) {
+    ASSERT_EQ(sqlite3_wal_checkpoint_v2(r.store->database(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr),
+              SQLITE_OK);
+    r.store->set_int("k4", 1);
+    ASSERT_TRUE(r.store->commit());
+  }
+  for (const char* suffix : {"", "-wal"})
+    fs::copy_file(live.path().string() + "/prefs.db" + suffix, into.string() + "/prefs.db" + suffix);
+}
+
+// The offset of the page of the log's n-th commit frame (from 1).
+std::size_t CommitFramePage(const std::string& wal, int n) {
+  auto be32 = [&](std::size_t at) {
+    return std::uint32_t(std::uint8_t(wal[at])) << 24 | std::uint32_t(std::uint8_t(wal[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(wal[at + 2])) << 8 | std::uint32_t(std::uint8_t(wal[at + 3]));
+  };
+  const std::size_t page = be32(8);
+  for (std::size_t at = 32; at + 24 + page <= wal.size(); at += 24 + page)
+    if (be32(at + 4) != 0 && --n == 0) return at + 24;
+  return 0;
+}
+
+TEST(DamagedLog, IsKeptWithItsDatabaseAndWhatCanBeReadIsRead) {
+  struct Case {
+    const char* name;
+    bool restart;
+    std::function<void(std::string& wal)> damage;
+    std::vector<std::string> read;  // the keys read after the damage
+  } cases[] = {
+      {"healthy", false, [](std::string&) {}, {"base", "k1", "k2", "k3"}},
+      {"older frames after a restart", true, [](std::string&) {}, {"base", "k1", "k2", "k3", "k4"}},
+      {"header garbled", false, [](std::string& w) { std::fill(w.begin(), w.begin() + 32, 'x'); }, {"base"}},
+      {"zeros", false, [](std::string& w) { std::fill(w.begin(), w.end(), '\0'); }, {"base"}},
+      {"random bytes", false,
+       [](std::string& w) {
+         std::mt19937 rng(7);
+         for (char& c : w) c = char(rng());
+       },
+       {"base"}},
+      {"one garbled frame", false,
+       [](std::string& w) {
+         const std::size_t page = CommitFramePage(w, 2);
+         ASSERT_NE(page, 0u);
+         std::fill(w.begin() + long(page), w.begin() + long(page) + 64, '\xee');
+       },
+       {"base", "k1"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    KilledAfterThreeCommits(dir.path(), c.restart);
+    const fs::path db = dir.path() / KvStore::kDbFileName;
+    std::string wal = ReadFile(db.string() + "-wal");
+    c.damage(wal);
+    WriteFile(db.string() + "-wal", wal);
+    const std::string damaged_db = ReadFile(db);
+    const bool healthy = c.read.size() >= 4;
+
+    std::ostringstream out, err;
+    ASSERT_EQ(sl::RunPrefsCommand({"list"}, dir.path(), out, err), 0) << c.name;
+    EXPECT_EQ(err.str().find("is damaged") != std::string::npos, !healthy) << c.name << ": " << err.str();
+
+    {
+      OpenResult r = KvStore::open(dir.path());
+      ASSERT_TRUE(r.ok()) << c.name << ": " << r.message;
+      std::vector<std::string> read;
+      for (const eng::KvEntry& e : r.store->list()) read.push_back(e.key);
+      EXPECT_EQ(read, c.read) << c.name;
+      const auto kept = FilesWith(dir.path(), ".log-damaged-");
+      if (healthy) {
+        EXPECT_TRUE(r.notice.empty()) << c.name << ": " << r.notice;
+        EXPECT_TRUE(kept.empty()) << c.name;
+      } else {
+        ASSERT_EQ(kept.size(), 2u) << c.name;  // the database and its log, as they were
+        EXPECT_EQ(ReadFile(kept[0]), damaged_db) << c.name;
+        EXPECT_EQ(ReadFile(kept[1]), wal) << c.name;
+        EXPECT_NE(r.notice.find("could not be read"), std::string::npos) << c.name << ": " << r.notice;
+        EXPECT_NE(r.notice.find(kept[0].string()), std::string::npos) << c.name << ": " << r.notice;
+      }
+      r.store->set_int("written", 1);
+    }
+    OpenResult again = KvStore::open(dir.path());
+    ASSERT_TRUE(again.ok()) << c.name;
+    EXPECT_TRUE(again.notice.empty()) << c.name << ": " << again.notice;
+    EXPECT_EQ(again.store->get_int("written"), 1) << c.name;
+    for (const std::string& key : c.read) EXPECT_EQ(again.store->get_int(key), 1) << c.name << " " << key;
+  }
+}
 
 TEST(DamagedStoreMoves, AKillBetweenTheRenamesIsFinishedAtTheNextStart) {
   TempDir dir;
