@@ -120,7 +120,12 @@ SpriteBaker::~SpriteBaker() {
 }
 
 size_t SpriteBaker::SizeKeyHash::operator()(const SizeKey& k) const noexcept {
-  return std::hash<const void*>{}(k.art) ^ (size_t(k.width) << 20) ^ (size_t(k.height) << 40) ^ size_t(k.art_height);
+  // Mixed in 64 bits: a shift past a 32-bit size_t's width is undefined, and in the
+  // browser's build it gave one key different hashes and broke the table.
+  const uint64_t h = uint64_t(std::hash<const void*>{}(k.art)) ^ (uint64_t(k.width) << 20) ^
+                     (uint64_t(k.height) << 40) ^ uint64_t(k.art_height);
+  if constexpr (sizeof(size_t) < sizeof(uint64_t)) return size_t(h ^ (h >> 32));
+  return size_t(h);
 }
 
 size_t SpriteBaker::TileKeyHash::operator()(const TileKey& k) const noexcept {
