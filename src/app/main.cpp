@@ -8,6 +8,7 @@
 #include "app/headless.h"
 #include "app/help_text.h"
 #include "app/options.h"
+#include "app/page_host.h"
 #include "app/prefs_command.h"
 #include "app/screenshot.h"
 #include "app/sim.h"
@@ -64,7 +65,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "siegeline: %s\n", assets.problem().c_str());
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's frames run after main has returned.
+  static sl::GameSession session;
+#else
   sl::GameSession session;
+#endif
   std::string error;
   if (!session.open(options, error)) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
@@ -72,5 +78,9 @@ int main(int argc, char** argv) {
   }
   if (options.mode == sl::AppOptions::Mode::Headless)
     return options.screenshot.empty() ? sl::RunHeadless(session, options) : sl::RunScreenshot(session, options);
+#ifdef __EMSCRIPTEN__
+  return sl::RunPage(session, options);
+#else
   return sl::RunWindow(session, options);
+#endif
 }

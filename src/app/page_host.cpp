@@ -1,0 +1,86 @@
+#ifdef __EMSCRIPTEN__
+#include "app/page_host.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/window_app.h"
+#include "platform/persistence/save_monitor.h"
+
+namespace sl {
+
+namespace {
+
+struct Page {
+  GameSession* session = nullptr;
+  std::unique_ptr<WindowApp> app;
+  std::string script;
+  bool drawn = false;
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+void run_frame(void*) {
+  Page& p = page();
+  if (!p.app) return;
+  if (!p.app->frame(emscripten_get_now() / 1000.0)) {
+    const int code = p.app->finish();
+    p.app.reset();
+    // The console is the page's standard error: a script's end reads as plainly.
+    if (!p.script.empty()) std::fprintf(stderr, "%s: %s\n", p.script.c_str(), code == 0 ? "passed" : "failed");
+    emscripten_cancel_main_loop();
+    // A tab cannot close itself: the page says the game is over.
+    // clang-format off
+    EM_ASM({ if (Module.siegelineQuit) Module.siegelineQuit($0); }, code);
+    // clang-format on
+    return;
+  }
+  if (!p.drawn && p.app->frames() > 0) {
+    p.drawn = true;
+    EM_ASM({ if (Module.siegelineFirstFrame) Module.siegelineFirstFrame(); });
+  }
+}
+
+}  // namespace
+
+int RunPage(GameSession& session, const AppOptions& options) {
+  Page& p = page();
+  p.session = &session;
+  p.script = options.script;
+  int code = 0;
+  p.app = WindowApp::open(session, options, code);
+  if (!p.app) return code;
+  EM_ASM({ if (Module.siegelineStarted) Module.siegelineStarted(); });
+  // 0: the browser's own rate (its animation frames); false: main returns now.
+  emscripten_set_main_loop_arg(run_frame, nullptr, 0, false);
+  return 0;
+}
+
+}  // namespace sl
+
+// For the page's tests: frames run so far.
+extern "C" EMSCRIPTEN_KEEPALIVE long siegeline_page_frames() {
+  const sl::Page& p = sl::page();
+  return p.app ? p.app->frames() : -1;
+}
+
+// From the page: whether its last copy of the save into IndexedDB worked. The
+// notice is the one a full disk shows on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE void siegeline_page_saving(int ok) {
+  sl::Page& p = sl::page();
+  if (!p.session) return;
+  if (ok) {
+    std::fputs("saving works again\n", stderr);
+    p.session->notices().show(eng::SaveMonitor::kWorkingAgain);
+  } else {
+    std::fputs("saving failed: the browser's storage refused the save\n", stderr);
+    p.session->notices().show(eng::SaveMonitor::stopped_text(eng::SaveFault::DiskFull));
+  }
+}
+#endif

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/game_session.h"
+#include "app/options.h"
+
+namespace sl {
+
+// The game in a web page: the browser calls one frame per animation frame, and
+// `main` returns at once, leaving the session and the window program running.
+// Returns 0, or the exit code when the window cannot open.
+int RunPage(GameSession& session, const AppOptions& options);
+
+}  // namespace sl
