@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""The page's tests: the built page served on 127.0.0.1, played in headless Chromium
+with a phone's metrics (844 x 390 CSS px at a pixel ratio of 3, touch, mobile).
+
+Usage: run_tests.py PAGE_FOLDER [NAME...]   (names pick tests; none runs them all)
+"""
+import os
+import sys
+import threading
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+
+from browser import Browser  # noqa: E402
+import serve  # noqa: E402
+
+# The canvas read back in the page: how many colours, and a digest of a band of it.
+CANVAS_COLOURS = """(() => {
+  const c = Module.canvas, d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const seen = new Set();
+  for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+  return seen.size;
+})()"""
+
+
+def canvas_digest(page, top, bottom):
+    return page.eval(f"""(() => {{
+      const c = Module.canvas, y0 = Math.floor(c.height * {top}), y1 = Math.floor(c.height * {bottom});
+      const d = c.getContext('2d').getImageData(0, y0, c.width, y1 - y0).data;
+      let h = 2166136261;
+      for (let i = 0; i < d.length; i += 4) h = Math.imul(h ^ (d[i] | d[i + 1] << 8 | d[i + 2] << 16), 16777619);
+      return h >>> 0;
+    }})()""")
+
+
+class Suite:
+    def __init__(self, folder):
+        self.folder = folder
+        self.server = serve.make_server(folder, 0)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        host, port = self.server.server_address[:2]
+        self.url = f"http://{host}:{port}/"
+        self.browser = Browser()
+        self.shots = os.environ.get("SIEGELINE_WEB_SHOTS")
+
+    def close(self):
+        self.browser.close()
+        self.server.shutdown()
+
+    def open(self, query="", context=None, **metrics):
+        page = self.browser.open(self.url + "index.html" + query, context=context, **metrics)
+        return page
+
+    def started(self, page, timeout=90):
+        page.wait_for("window.siegeline && 'first-frame' in siegeline.marks", timeout)
+        return page
+
+    def shot(self, page, name):
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+            page.screenshot(os.path.join(self.shots, name))
+
+
+def run_script(s, name, context=None, timeout=120):
+    """Plays tests/scripts/NAME.script in the page; its last line and the console.
+    The scripts' taps are in the pixels of the desktop's 1920 x 1080 frame: the page
+    gives them that many (640 x 360 CSS px at a pixel ratio of 3)."""
+    page = s.open(f"?script={name}", context, width=640, height=360, scale=3)
+    path = f"/scripts/{name}.script"
+    line = page.wait_line(lambda l: l.startswith(f"{path}: passed") or l.startswith(f"{path}: failed"), timeout)
+    return page, line, page.lines()
+
+
+# --- the tests ---------------------------------------------------------------------
+
+def test_menu_draws_and_battle_clock_moves(s):
+    ctx = s.browser.new_context()
+    page = s.started(s.open("", ctx))
+    time.sleep(1)
+    colours = page.eval(CANVAS_COLOURS)
+    assert colours >= 500, f"the menu shows {colours} colours"
+    s.shot(page, "menu_844x390.png")
+    assert page.eval("document.title") == "Siegeline"
+    page.close()
+
+    battle = s.started(s.open("?scene=1&seed=3", ctx))
+    time.sleep(1)
+    hud_before = canvas_digest(battle, 0, 0.16)
+    time.sleep(5)
+    hud_after = canvas_digest(battle, 0, 0.16)
+    s.shot(battle, "battle_844x390.png")
+    assert hud_before != hud_after, "the battle's HUD looks the same 5 s later"
+    battle.close()
+
+
+def test_page_script_passes(s):
+    ctx = s.browser.new_context()
+    page, line, lines = run_script(s, "first_battle", ctx)
+    assert line.endswith("passed"), "\n".join(lines[-20:])
+    page.close()
+
+
+def test_no_sound_before_a_touch(s):
+    ctx = s.browser.new_context()
+    page = s.started(s.open("", ctx))
+    time.sleep(1)
+    assert page.eval("siegeline.audioState()") != "running", "sound ran before any gesture"
+    page.touch(40, 40)
+    page.wait_for("siegeline.audioState() === 'running'", 10)
+    page.close()
+
+
+def test_second_tab_is_refused(s):
+    ctx = s.browser.new_context()
+    first = s.started(s.open("", ctx))
+    second = s.open("", ctx)
+    second.wait_for("!document.getElementById('stopped').hidden", 30)
+    text = second.eval("document.getElementById('stopped').textContent")
+    assert "open elsewhere" in text or "another tab" in text, text
+    assert "first-frame" not in second.eval("JSON.stringify(siegeline.marks)")
+    second.close()
+    first.close()
+
+
+def test_upright_phone_waits(s):
+    ctx = s.browser.new_context()
+    page = s.started(s.open("?scene=1&seed=3", ctx))
+    time.sleep(1)
+    page.metrics(390, 844, 3)
+    page.wait_for("!document.getElementById('turn').hidden", 10)
+    assert page.eval("siegeline.paused")
+    frames = page.eval("siegeline.frames()")
+    time.sleep(1.5)
+    assert page.eval("siegeline.frames()") == frames, "frames ran upright"
+    page.metrics(844, 390, 3)
+    page.wait_for("document.getElementById('turn').hidden && !siegeline.paused", 10)
+    page.close()
+
+
+TESTS = [
+    test_menu_draws_and_battle_clock_moves,
+    test_page_script_passes,
+    test_no_sound_before_a_touch,
+    test_second_tab_is_refused,
+    test_upright_phone_waits,
+]
+
+
+def main():
+    folder = sys.argv[1]
+    wanted = sys.argv[2:]
+    suite = Suite(folder)
+    passed = failed = 0
+    try:
+        for test in TESTS:
+            if wanted and not any(w in test.__name__ for w in wanted):
+                continue
+            start = time.time()
+            try:
+                test(suite)
+                passed += 1
+                print(f"web: {test.__name__} passed ({time.time() - start:.1f} s)", flush=True)
+            except Exception:
+                failed += 1
+                print(f"web: {test.__name__} FAILED ({time.time() - start:.1f} s)", flush=True)
+                traceback.print_exc()
+    finally:
+        suite.close()
+    print(f"web: {passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
