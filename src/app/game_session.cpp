@@ -3,6 +3,13 @@
 #include "economy/advert_card_look.h"
 #include "scenes/scene_registry.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/page_host.h"
+#include "platform/services/fetch_http_client.h"
+#else
+#include "platform/services/curl_http_client.h"
+#endif
+
 namespace sl {
 
 bool GameSession::open(const AppOptions& options, std::string& error, const eng::OpenOptions& store_options) {
@@ -33,7 +40,11 @@ void GameSession::wire(uint64_t seed) {
   adverts_ = std::make_unique<eng::LocalAdvertService>(w, GameAdvertCardLook());
   w.provide<eng::AdvertService>(adverts_.get());
   w.pollers.push_back([ads = adverts_.get()](eng::World& world) { ads->Poll(world); });
+#ifdef __EMSCRIPTEN__
+  http_ = std::make_unique<eng::FetchHttpClient>();
+#else
   http_ = std::make_unique<eng::CurlHttpClient>();
+#endif
   w.provide<eng::HttpClient>(http_.get());
   w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
   w.provide<eng::NoticeBoard>(&notices_);
@@ -47,7 +58,14 @@ void GameSession::wire(uint64_t seed) {
       *store, [&w](const std::string& line) { w.log(line); },
       [this](const std::string& text) { notices_.show(text); });
   w.frame_end.push_back([this](eng::World& world) {
+#ifdef __EMSCRIPTEN__
+    // What a commit wrote lives in the page's memory until the page copies it out.
+    const bool changed = store_->dirty_count() > 0;
     saves_->commit(world.time().unscaled_time);
+    if (changed && store_->dirty_count() == 0) PageCommitted(*store_);
+#else
+    saves_->commit(world.time().unscaled_time);
+#endif
     notices_.advance(world.time().unscaled_delta_time);
   });
   w.scene_loaded.push_back([store](eng::World&) { store->checkpoint(); });

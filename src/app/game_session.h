@@ -6,7 +6,7 @@
 #include "base/prefs_store.h"
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
-#include "platform/services/curl_http_client.h"
+#include "platform/services/http_client.h"
 #include "platform/persistence/save_monitor.h"
 #include "platform/render/notice_board.h"
 #include "platform/services/browser_opener.h"
@@ -44,7 +44,7 @@ class GameSession {
   std::unique_ptr<PrefsStore> prefs_;
   // Before the world: its objects stop listening to the adverts as it goes.
   std::unique_ptr<eng::LocalAdvertService> adverts_;
-  std::unique_ptr<eng::CurlHttpClient> http_;
+  std::unique_ptr<eng::HttpClient> http_;
   std::unique_ptr<eng::LocalLeaderboardService> leaderboards_;
   // The window program puts the system's opener in front of this one.
   eng::RecordingBrowserOpener browser_;

@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/window_app.h"
 #include "platform/persistence/save_monitor.h"
+#include "platform/ui/ui_query.h"
 
 namespace sl {
 
@@ -62,12 +64,38 @@ int RunPage(GameSession& session, const AppOptions& options) {
   return 0;
 }
 
+void PageCommitted(eng::KvStore& store) {
+  store.checkpoint();
+  EM_ASM({ if (Module.siegelineCommitted) Module.siegelineCommitted(); });
+}
+
 }  // namespace sl
 
 // For the page's tests: frames run so far.
 extern "C" EMSCRIPTEN_KEEPALIVE long siegeline_page_frames() {
   const sl::Page& p = sl::page();
   return p.app ? p.app->frames() : -1;
+}
+
+// For the page's tests: the text of the active label NAME, the notice shown
+// across the top ("@notice"), or where a tap on element NAME lands ("@where NAME");
+// empty when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name) {
+  static std::string text;
+  sl::Page& p = sl::page();
+  text.clear();
+  if (!p.session) return text.c_str();
+  const std::string asked = name;
+  if (asked == "@notice") {
+    text = p.session->notices().text();
+  } else if (asked.rfind("@where ", 0) == 0) {
+    // Where a tap on that element lands, in the canvas's pixels: "x y".
+    if (std::optional<eng::Vec2> at = eng::ui::TapPoint(p.session->world(), asked.substr(7)))
+      text = std::to_string(at->x) + " " + std::to_string(at->y);
+  } else if (std::optional<std::string> label = eng::ui::TextOf(p.session->world(), name)) {
+    text = *label;
+  }
+  return text.c_str();
 }
 
 // From the page: whether its last copy of the save into IndexedDB worked. The

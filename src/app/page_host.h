@@ -1,6 +1,7 @@
 #pragma once
 #include "app/game_session.h"
 #include "app/options.h"
+#include "platform/persistence/kv_store.h"
 
 namespace sl {
 
@@ -8,5 +9,9 @@ namespace sl {
 // `main` returns at once, leaving the session and the window program running.
 // Returns 0, or the exit code when the window cannot open.
 int RunPage(GameSession& session, const AppOptions& options);
+
+// After a commit that wrote: SQLite's log folded into its database (the page keeps
+// whole files), then the page asked to copy the data folder into IndexedDB.
+void PageCommitted(eng::KvStore& store);
 
 }  // namespace sl

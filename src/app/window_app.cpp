@@ -13,6 +13,7 @@
 #include "platform/audio/world_audio.h"
 #include "platform/render/renderer.h"
 #include "platform/services/browser_opener.h"
+#include "platform/services/page_browser_opener.h"
 
 namespace sl {
 
@@ -92,7 +93,11 @@ bool WindowApp::open_window(int& code) {
                renderer_->vsync() ? ", vsync" : "", renderer_->choice().c_str());
   audio_ = std::make_unique<eng::WorldAudio>(world, MakeGameClipsInBackground());
   // Only the window program asks the real browser.
+#ifdef __EMSCRIPTEN__
+  browser_ = std::make_unique<eng::PageBrowserOpener>();
+#else
   browser_ = std::make_unique<eng::SystemBrowserOpener>();
+#endif
   world.provide<eng::BrowserOpener>(browser_.get());
   input_.attach(renderer_->sdl_window(), renderer_->sdl_renderer());
   world.load_scene_now(options_.scene);

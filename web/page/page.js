@@ -20,6 +20,17 @@
     opened: [],
     audioState: () => (audioContext() ? audioContext().state : 'none'),
     frames: () => (Module._siegeline_page_frames ? Module._siegeline_page_frames() : -1),
+    // A check on the console, as a script's: the text of a label, or "@notice".
+    text: (name) => {
+      if (!Module._siegeline_page_text) return null;
+      const size = Module.lengthBytesUTF8(name) + 1;
+      const at = Module._malloc(size);
+      Module.stringToUTF8(name, at, size);
+      const text = Module.UTF8ToString(Module._siegeline_page_text(at));
+      Module._free(at);
+      console.log('check: text ' + name + ' = "' + text + '"');
+      return text;
+    },
   };
   const mark = (name) => {
     if (!(name in page.marks)) page.marks[name] = performance.now();

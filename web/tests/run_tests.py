@@ -140,9 +140,64 @@ def test_upright_phone_waits(s):
     page.close()
 
 
+def css_point(page, name):
+    """Where a tap on the element NAME lands, in CSS pixels."""
+    where = page.eval(f"siegeline.text('@where {name}')")
+    assert where, f"no element named {name} on screen"
+    x, y = (float(v) for v in where.split())
+    return x / page.scale, y / page.scale
+
+
+def test_first_battle_by_touch(s):
+    ctx = s.browser.new_context()
+    page = s.started(s.open("?scene=1&seed=3", ctx))
+    time.sleep(3)  # the first stars come in
+    assert page.eval("siegeline.text('fighters')") == "0"
+    x, y = css_point(page, "swordsman")
+    page.touch(x, y)
+    time.sleep(0.3)
+    # The deployment column at the field's left edge, low on the ground band.
+    page.touch(74 / 1920 * page.width, 660 / 1080 * page.height)
+    page.wait_for("siegeline.text('fighters') === '1'", 5)
+    assert any('check: text fighters = "1"' in l for l in page.lines())
+    s.shot(page, "battle_touch_844x390.png")
+    page.close()
+
+
+def test_saves_survive_a_closed_tab(s):
+    ctx = s.browser.new_context()
+    page, line, lines = run_script(s, "menu_to_battle_and_back", ctx)
+    assert line.endswith("passed"), "\n".join(lines[-20:])
+    time.sleep(1)
+    page.close()  # as Target.closeTarget: no unload handler is waited for
+    again, line, lines = run_script(s, "settings_kept", ctx)
+    assert line.endswith("passed"), "\n".join(lines[-20:])
+    again.send("Page.reload")
+    again.wait_line(lambda l: l.endswith("settings_kept.script: passed"), 60,
+                    start=len(again.lines()))
+    again.close()
+
+
+def test_full_storage_shows_the_saving_notice(s):
+    ctx = s.browser.new_context()
+    page = s.open("", ctx)
+    origin = s.url.rstrip("/")
+    page.send("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+    s.started(page)
+    page.wait_for("siegeline.syncFailures > 0", 20)
+    page.wait_for("siegeline.text('@notice').includes('cannot be saved')", 10)
+    frames = page.eval("siegeline.frames()")
+    time.sleep(1)
+    assert page.eval("siegeline.frames()") > frames, "the game stopped"
+    page.close()
+
+
 TESTS = [
     test_menu_draws_and_battle_clock_moves,
     test_page_script_passes,
+    test_first_battle_by_touch,
+    test_saves_survive_a_closed_tab,
+    test_full_storage_shows_the_saving_notice,
     test_no_sound_before_a_touch,
     test_second_tab_is_refused,
     test_upright_phone_waits,
