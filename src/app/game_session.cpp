@@ -48,7 +48,8 @@ void GameSession::wire(uint64_t seed) {
   w.provide<eng::HttpClient>(http_.get());
   w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
   w.provide<eng::NoticeBoard>(&notices_);
-  leaderboards_ = std::make_unique<eng::LocalLeaderboardService>(store_->database());
+  // Asked at each write: the store opens its file again once it can write there.
+  leaderboards_ = std::make_unique<eng::LocalLeaderboardService>([store = store_.get()] { return store->database(); });
   w.provide<eng::LeaderboardService>(leaderboards_.get());
   w.provide<eng::BrowserOpener>(&browser_);
   eng::KvStore* store = store_.get();

@@ -14,6 +14,7 @@
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "platform/core/world.h"
+#include "platform/persistence/fault_vfs.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/services/browser_opener.h"
 #include "platform/services/local_leaderboard_service.h"
@@ -210,6 +211,41 @@ TEST(Leaderboards, AnEarlierTableWithARowPerSubmissionIsBroughtDownToOneRowPerBo
   EXPECT_EQ(BoardRows(r.store->database()), rows);
   for (int visit = 0; visit < 1000; ++visit) boards.SubmitScore("normal", 700);
   EXPECT_EQ(BoardRows(r.store->database()), rows);
+}
+
+// A store that cannot be written at start: a better time waits in memory and is
+// kept once the store can write again, on the connection the store has opened by then.
+TEST(Leaderboards, ABestWhileTheStoreCannotWriteIsKeptOnceItCan) {
+  TempDir temp;
+  {
+    eng::OpenResult r = eng::KvStore::open(temp.path());
+    ASSERT_TRUE(r.ok()) << r.message;
+    eng::LocalLeaderboardService boards(r.store->database());
+    boards.SubmitScore("normal", 700);
+    r.store->set_int("Coins", 1);
+  }
+  sl::AppOptions app;
+  app.data_dir = temp.path().string();
+  eng::OpenOptions options;
+  options.vfs = fault_vfs::install();
+  fault_vfs::faults().read_only = true;
+  {
+    sl::GameSession game;
+    std::string error;
+    ASSERT_TRUE(game.open(app, error, options)) << error;
+    game.world().echo_log = false;
+    ASSERT_FALSE(game.store().writable());
+    game.leaderboards().SubmitScore("normal", 650);
+    EXPECT_EQ(game.leaderboards().Best("normal"), 650);
+    fault_vfs::faults() = {};
+    for (int i = 0; i < 600 && !game.store().writable(); ++i) game.world().frame();
+    ASSERT_TRUE(game.store().writable());
+    EXPECT_EQ(game.leaderboards().Best("normal"), 650);
+    game.leaderboards().SubmitScore("normal", 650);  // the next menu visit
+  }
+  eng::OpenResult r = eng::KvStore::open(temp.path());
+  ASSERT_TRUE(r.ok()) << r.message;
+  EXPECT_EQ(BoardRows(r.store->database()), std::vector<std::string>{"normal local 650"});
 }
 
 TEST(Browser, OnlyAbsoluteWebAddressesAreOpened) {

@@ -51,42 +51,50 @@ bool PrepareBoardTable(sqlite3* db) {
 
 }  // namespace
 
-LocalLeaderboardService::LocalLeaderboardService(sqlite3* database, std::string player) : player_(std::move(player)) {
-  if (database && PrepareBoardTable(database)) {
-    db_ = database;
-    on_disk_ = true;
-    load(db_);
-    return;
-  }
-  if (database) {
-    std::fprintf(stderr, "siegeline: leaderboards kept for this run only (%s)\n", sqlite3_errmsg(database));
-    load(database);  // what the file holds still counts
-  }
-  if (sqlite3_open(":memory:", &db_) == SQLITE_OK && PrepareBoardTable(db_)) owned_ = true;
-  else {
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
+LocalLeaderboardService::LocalLeaderboardService(std::function<sqlite3*()> connection, std::string player)
+    : connection_(std::move(connection)), player_(std::move(player)) {
+  Connect();
 }
 
-LocalLeaderboardService::~LocalLeaderboardService() {
-  if (owned_) sqlite3_close(db_);
+LocalLeaderboardService::LocalLeaderboardService(sqlite3* database, std::string player)
+    : LocalLeaderboardService(database ? std::function<sqlite3*()>([database] { return database; })
+                                       : std::function<sqlite3*()>(),
+                              std::move(player)) {}
+
+LocalLeaderboardService::~LocalLeaderboardService() = default;
+
+sqlite3* LocalLeaderboardService::Connect() const {
+  sqlite3* db = connection_ ? connection_() : nullptr;
+  if (db && db != connected_) {
+    // A connection not met before (at start, or the store's file opened again):
+    // its table is made or brought up, and what it holds counts.
+    connected_ = db;
+    on_disk_ = PrepareBoardTable(db);
+    if (!on_disk_) std::fprintf(stderr, "siegeline: leaderboards kept in memory for now (%s)\n", sqlite3_errmsg(db));
+    Load(db);
+  }
+  return db;
 }
 
-void LocalLeaderboardService::load(sqlite3* database) {
+void LocalLeaderboardService::Load(sqlite3* database) const {
   sqlite3_stmt* q = nullptr;
   // A table of an earlier version has no player: all its rows are this player's.
-  const bool players = BoardQueryHolds(database, "SELECT count(*) FROM pragma_table_info('leaderboard_scores') WHERE name = 'player'");
+  const bool players =
+      BoardQueryHolds(database, "SELECT count(*) FROM pragma_table_info('leaderboard_scores') WHERE name = 'player'");
   const char* query = players ? "SELECT board, MIN(score), MIN(CASE WHEN player = ?1 THEN score END)"
                                 " FROM leaderboard_scores WHERE score > 0 GROUP BY board"
                               : "SELECT board, MIN(score), MIN(score) FROM leaderboard_scores WHERE score > 0 GROUP BY board";
-  if (!database || sqlite3_prepare_v2(database, query, -1, &q, nullptr) != SQLITE_OK) return;
+  if (sqlite3_prepare_v2(database, query, -1, &q, nullptr) != SQLITE_OK) return;
   if (players) sqlite3_bind_text(q, 1, player_.data(), int(player_.size()), SQLITE_TRANSIENT);
+  auto lower = [](std::map<std::string, int32_t, std::less<>>& into, const char* board, int32_t score) {
+    auto [it, fresh] = into.emplace(board, score);
+    if (!fresh && score < it->second) it->second = score;
+  };
   while (sqlite3_step(q) == SQLITE_ROW) {
     const auto* board = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
     if (!board) continue;
-    best_[board] = int32_t(sqlite3_column_int64(q, 1));
-    if (sqlite3_column_type(q, 2) != SQLITE_NULL) own_[board] = int32_t(sqlite3_column_int64(q, 2));
+    lower(best_, board, int32_t(sqlite3_column_int64(q, 1)));
+    if (sqlite3_column_type(q, 2) != SQLITE_NULL) lower(own_, board, int32_t(sqlite3_column_int64(q, 2)));
   }
   sqlite3_finalize(q);
 }
@@ -94,29 +102,47 @@ void LocalLeaderboardService::load(sqlite3* database) {
 void LocalLeaderboardService::SubmitScore(std::string_view board, int32_t score) {
   // A time of 0 or less is no time; as the lowest it would be the best for good.
   if (score <= 0) return;
+  sqlite3* db = Connect();
   ++count_[std::string(board)];
   auto own = own_.find(board);
-  // No better than the player's row: the table stays as it is.
-  if (own != own_.end() && score >= own->second) return;
-  own_[std::string(board)] = score;
-  auto b = best_.find(board);
-  if (b == best_.end()) best_.emplace(std::string(board), score);
-  else if (score < b->second) b->second = score;
+  const bool better = own == own_.end() || score < own->second;
+  if (better) {
+    own_[std::string(board)] = score;
+    auto b = best_.find(board);
+    if (b == best_.end()) best_.emplace(std::string(board), score);
+    else if (score < b->second) b->second = score;
+    unkept_.emplace(board);
+  }
+  // No better than the player's row, and every row kept: the table stays as it is.
+  if (unkept_.empty() || !db) return;
+  // Made or brought up again: the file may have been begun afresh since.
+  on_disk_ = PrepareBoardTable(db);
+  for (auto it = unkept_.begin(); on_disk_ && it != unkept_.end();) {
+    if (!KeepRow(db, *it, own_[*it])) break;
+    it = unkept_.erase(it);
+  }
+  if (better && unkept_.count(board))
+    std::fprintf(stderr, "siegeline: a score was not kept for now: %s\n", sqlite3_errmsg(db));
+}
+
+bool LocalLeaderboardService::KeepRow(sqlite3* db, std::string_view board, int32_t score) const {
   sqlite3_stmt* q = nullptr;
-  if (!db_ || sqlite3_prepare_v2(db_,
-                                 "INSERT INTO leaderboard_scores(board, player, score) VALUES(?1, ?2, ?3)"
-                                 " ON CONFLICT(board, player) DO UPDATE SET score = excluded.score"
-                                 " WHERE excluded.score < score",
-                                 -1, &q, nullptr) != SQLITE_OK)
-    return;
+  if (sqlite3_prepare_v2(db,
+                         "INSERT INTO leaderboard_scores(board, player, score) VALUES(?1, ?2, ?3)"
+                         " ON CONFLICT(board, player) DO UPDATE SET score = excluded.score"
+                         " WHERE excluded.score < score",
+                         -1, &q, nullptr) != SQLITE_OK)
+    return false;
   sqlite3_bind_text(q, 1, board.data(), int(board.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(q, 2, player_.data(), int(player_.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(q, 3, score);
-  if (sqlite3_step(q) != SQLITE_DONE) std::fprintf(stderr, "siegeline: a score was not kept: %s\n", sqlite3_errmsg(db_));
+  const bool kept = sqlite3_step(q) == SQLITE_DONE;
   sqlite3_finalize(q);
+  return kept;
 }
 
 std::optional<int32_t> LocalLeaderboardService::Best(std::string_view board) const {
+  Connect();
   auto b = best_.find(board);
   if (b == best_.end()) return std::nullopt;
   return b->second;

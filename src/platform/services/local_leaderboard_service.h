@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,11 +22,14 @@ class LocalLeaderboardService : public LeaderboardService {
  public:
   static constexpr const char* kLocalPlayer = "local";
 
-  // `database` is the store's open connection (not owned); null: in memory. A
-  // table that cannot be made or written leaves the boards in memory for the run,
-  // starting from what the file holds (submissions are fire-and-forget). A table of
-  // an earlier version, with a row per submission, is brought down to one row per
-  // board and player, its lowest score above 0.
+  // The store's connection of the moment (not owned; the store may open its file
+  // again, for writing, during the run), asked at each write; null: in memory. A
+  // table that cannot be made or written leaves the new best in memory until a
+  // later write can keep it, starting from what the file holds (submissions are
+  // fire-and-forget). A table of an earlier version, with a row per submission, is
+  // brought down to one row per board and player, its lowest score above 0.
+  explicit LocalLeaderboardService(std::function<sqlite3*()> connection, std::string player = kLocalPlayer);
+  // One connection for the service's life.
   explicit LocalLeaderboardService(sqlite3* database = nullptr, std::string player = kLocalPlayer);
   ~LocalLeaderboardService() override;
   LocalLeaderboardService(const LocalLeaderboardService&) = delete;
@@ -37,13 +42,19 @@ class LocalLeaderboardService : public LeaderboardService {
   bool on_disk() const { return on_disk_; }
 
  private:
-  void load(sqlite3* database);
-  sqlite3* db_ = nullptr;
-  bool owned_ = false;
-  bool on_disk_ = false;
+  // The store's connection of now; one not met before is set up and read.
+  sqlite3* Connect() const;
+  void Load(sqlite3* database) const;
+  bool KeepRow(sqlite3* db, std::string_view board, int32_t score) const;
+
+  std::function<sqlite3*()> connection_;
   std::string player_;
-  std::map<std::string, int32_t, std::less<>> best_;  // each board's lowest, any player
-  std::map<std::string, int32_t, std::less<>> own_;   // this player's row on each board
+  // Worked out again whenever the store's connection changes, also from a read.
+  mutable sqlite3* connected_ = nullptr;
+  mutable bool on_disk_ = false;
+  mutable std::map<std::string, int32_t, std::less<>> best_;  // each board's lowest, any player
+  mutable std::map<std::string, int32_t, std::less<>> own_;   // this player's row on each board
+  std::set<std::string, std::less<>> unkept_;                 // boards whose row the file does not hold yet
   std::map<std::string, int64_t, std::less<>> count_;
 };
 
