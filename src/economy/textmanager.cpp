@@ -8,6 +8,7 @@
 #include "economy/item_purchase.h"
 #include "economy/offer_panels.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 
 namespace sl {
 
@@ -35,6 +36,14 @@ void Textmanager::Update() {
   }
   for (size_t i = 0; i < texts.size(); ++i)
     if (eng::GameObject* o = world().get(texts[i])) o->SetActive(int(i) == textIndexe);
+  for (size_t i = 0; i < marks.size(); ++i)
+    if (eng::GameObject* o = world().get(marks[i])) o->SetActive(int(i) == textIndexe);
+  const auto* prefs = world().service<PrefsStore>();
+  if (auto* buy = world().get<eng::Button>(buyButton); buy && prefs) {
+    const bool inCoins = device == keys::kCoins;
+    const int held = inCoins ? prefs->GetInt(ModeKey(*prefs, keys::kCoins)) : prefs->GetInt(keys::kGems);
+    buy->dimmed = held < currentPrice;
+  }
 }
 
 void Textmanager::ChangeTextIndexe(int indexe) { textIndexe = indexe; }

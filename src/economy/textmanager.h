@@ -18,6 +18,11 @@ class Textmanager : public eng::Behaviour {
   // Set in the scene: each item's price, by index; Buy charges the price of the
   // item selected when it runs.
   std::vector<int> prices;
+  // Set in the scene: the Buy button, dimmed while the selected item cannot be paid
+  // for (a tap still opens the shop that sells what is missing), and one mark per
+  // item, shown on the selected one.
+  eng::ObjectHandle buyButton;
+  std::vector<eng::ObjectHandle> marks;
 
   void Update() override;
 

@@ -10,6 +10,7 @@
 #include "economy/enrgyupdate.h"
 #include "economy/gems_manger.h"
 #include "economy/max_energy.h"
+#include "economy/shop_prices.h"
 #include "economy/textmanager.h"
 #include "economy/texts.h"
 #include "scenes/balance_strip.h"
@@ -32,13 +33,13 @@ struct ItemRow {
 };
 // In the order of the shop's item index (Textmanager): the key and currency follow it.
 constexpr ItemRow kItems[] = {
-    {"Sword legion", "ui/icons/sword.svg", "Six swordsmen join the fight.", 375},
-    {"Bow legion", "ui/icons/bow.svg", "Six bowmen join the fight.", 50},
-    {"Shield legion", "ui/icons/shield.svg", "Six shield-men join the fight.", 55},
-    {"Mixed legion", "ui/icons/legion.svg", "Two of each kind join the fight.", 400},
-    {"Double income", "ui/icons/double_income.svg", "Stars grow twice as fast a while.", 500},
-    {"Arrow rain", "ui/icons/arrow_rain.svg", "Arrows fall on the enemy lines.", 65},
-    {"Double speed", "ui/icons/double_speed.svg", "The battle runs twice as fast.", 350},
+    {"Sword legion", "ui/icons/sword.svg", "Six swordsmen join the fight.", kSwordLegionPrice.takes},
+    {"Bow legion", "ui/icons/bow.svg", "Six bowmen join the fight.", kBowLegionGems},
+    {"Shield legion", "ui/icons/shield.svg", "Six shield-men join the fight.", kShieldLegionGems},
+    {"Mixed legion", "ui/icons/legion.svg", "Two of each kind join the fight.", kMixteLegionPrice.takes},
+    {"Double income", "ui/icons/double_income.svg", "Stars grow twice as fast a while.", kDoubleResourcesPrice.takes},
+    {"Arrow rain", "ui/icons/arrow_rain.svg", "Arrows fall on the enemy lines.", kArrowRainGems},
+    {"Double speed", "ui/icons/double_speed.svg", "The battle runs twice as fast.", kDoubleTimePrice.takes},
 };
 // Where each item's stock shows in the Texts list (its own order).
 constexpr int kStockSlot[] = {0, 1, 2, 3, 6, 5, 4};
@@ -85,12 +86,21 @@ void ShopItemButton(eng::World& w, GameObject& items, int i, Texts& stock) {
   float x = kItemGrid.left + float(i % 4) * kItemGrid.columnStep, y = kItemGrid.top + float(i / 4) * kItemGrid.rowStep;
   if (i >= 4) x += kItemGrid.secondRowShift;
   ObjectHandle ih = items.handle();
+  // The selected item's mark: a blue frame just outside its button, drawn under it.
+  GameObject& mark = ui::Node(items, std::string(row.name) + " chosen", {0.5f, 0},
+                              kItemGrid.button + eng::Vec2{20, 20}, {x, y - 10});
+  mark.add<eng::Image>("", eng::Color::rgb(0x3C6FB4));
+  mark.SetActive(false);
+  if (auto* t = items.get<Textmanager>()) t->marks.push_back(mark.handle());
   eng::Button& b = ui::IconButton(items, std::string(row.name), row.icon, {0.5f, 0}, kItemGrid.button, {x, y},
                                   [&w, ih, i] {
                                     if (auto* t = w.get<Textmanager>(ih)) t->ChangeTextIndexe(i);
                                   });
-  eng::Label& count = ui::Text(b.object(), std::string(row.name) + " stock", "0", {1, 1}, {70, 50}, {-4, -4}, 38,
-                               ui::kInk);
+  // Light on a dark plate in the corner, large enough to read at a glance.
+  GameObject& plate = ui::Node(b.object(), std::string(row.name) + " stock plate", {1, 1}, {78, 54}, {4, 4});
+  plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 210));
+  eng::Label& count = ui::Text(plate, std::string(row.name) + " stock", "0", {0.5f, 0.5f}, {74, 50}, {}, 42,
+                               ui::kParchment);
   count.align = eng::Align::Right;
   stock.texts[size_t(kStockSlot[i])] = count.object().handle();
 }
@@ -99,7 +109,8 @@ void ShopItemButton(eng::World& w, GameObject& items, int i, Texts& stock) {
 void ShopItemCard(GameObject& items, int i, Textmanager& picker) {
   const ItemRow& row = kItems[i];
   GameObject& card = ui::Node(items, std::string(row.name) + " card", {0, 1}, {580, 130}, {36, -30});
-  ui::Text(card, std::string(row.name) + " name", row.name, {0, 0}, {520, 56}, {0, 0}, 44, ui::kInk).align =
+  // Short of the price and its icon at the card's right.
+  ui::Text(card, std::string(row.name) + " name", row.name, {0, 0}, {380, 56}, {0, 0}, 44, ui::kInk).align =
       eng::Align::Left;
   auto& about = ui::Text(card, std::string(row.name) + " about", row.about, {0, 1}, {580, 70}, {0, 0}, 30, ui::kInk, false);
   about.align = eng::Align::Left;
@@ -132,6 +143,7 @@ void ShopSpecialItems(eng::World& w, GameObject& screen, ObjectHandle ch) {
     if (auto* t = w.get<Textmanager>(ih)) t->Buy();
   });
   buy.text_size = 52;
+  picker.buyButton = buy.object().handle();
 }
 
 }  // namespace

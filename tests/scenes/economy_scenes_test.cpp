@@ -106,3 +106,22 @@ TEST_F(Scenes, ABoostBoughtInThePanelItsButtonOpenedStartsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu shop marks the chosen item and dims Buy while it cannot be paid for.
+TEST_F(Scenes, TheShopMarksTheChosenItemAndDimsWhatCannotBeBought) {
+  load(14);
+  session.prefs().SetInt("Gems", 0);
+  click("Bow legion");
+  w->frame();
+  EXPECT_TRUE(w->find_by_name("Bow legion chosen"));
+  EXPECT_FALSE(w->find_by_name("Sword legion chosen"));  // hidden, so not found by name
+  auto* buy = w->find_by_name("buy item")->get<eng::Button>();
+  EXPECT_TRUE(buy->dimmed);
+  session.prefs().SetInt("Gems", 50);
+  w->frame();
+  EXPECT_FALSE(buy->dimmed);
+}
+
+}  // namespace
