@@ -194,37 +194,48 @@ Samples dragon_roar(float base_hz, double seconds) {
   return s;
 }
 
-Samples battle_horn() {
-  Samples s(samples_for(1.9));
-  note(s, Timbre::Horn, 0.0, 0.45, 55, 1);  // G3
-  note(s, Timbre::Horn, 0.45, 1.2, 62, 1);  // D4
-  note(s, Timbre::Horn, 0.45, 1.2, 55, 0.5f);
-  return s;
+namespace {
+
+// One note is one step of the plan.
+void note_step(ClipPlan& plan, Timbre timbre, double at, double length, float midi, float gain) {
+  plan.then([=](Samples& s) { note(s, timbre, at, length, midi, gain); });
 }
 
-Samples win_fanfare() {
-  Samples s(samples_for(2.6));
+}  // namespace
+
+ClipPlan battle_horn() {
+  ClipPlan plan(samples_for(1.9));
+  note_step(plan, Timbre::Horn, 0.0, 0.45, 55, 1);  // G3
+  note_step(plan, Timbre::Horn, 0.45, 1.2, 62, 1);  // D4
+  note_step(plan, Timbre::Horn, 0.45, 1.2, 55, 0.5f);
+  return plan;
+}
+
+ClipPlan win_fanfare() {
+  ClipPlan plan(samples_for(2.6));
   double at = 0;
   for (float n : {60.0f, 64.0f, 67.0f}) {  // C4 E4 G4, then C5 held
-    note(s, Timbre::Horn, at, 0.14, n, 0.9f);
+    note_step(plan, Timbre::Horn, at, 0.14, n, 0.9f);
     at += 0.16;
   }
-  note(s, Timbre::Horn, at, 1.3, 72, 1);
-  note(s, Timbre::Horn, at, 1.3, 64, 0.5f);
-  for (float n : {48.0f, 55.0f, 64.0f}) note(s, Timbre::Pad, at, 1.3, n, 0.35f);
-  note(s, Timbre::Bell, at + 0.9, 0.5, 96, 0.25f);
-  return s;
+  note_step(plan, Timbre::Horn, at, 1.3, 72, 1);
+  note_step(plan, Timbre::Horn, at, 1.3, 64, 0.5f);
+  for (float n : {48.0f, 55.0f, 64.0f}) note_step(plan, Timbre::Pad, at, 1.3, n, 0.35f);
+  note_step(plan, Timbre::Bell, at + 0.9, 0.5, 96, 0.25f);
+  return plan;
 }
 
-Samples loss_sting() {
-  Samples s(samples_for(2.3));
-  note(s, Timbre::Horn, 0.0, 0.35, 55, 0.8f);   // G3
-  note(s, Timbre::Horn, 0.4, 0.35, 51, 0.8f);   // Eb3
-  note(s, Timbre::Horn, 0.8, 1.1, 48, 0.9f);    // C3
-  for (float n : {36.0f, 43.0f, 51.0f}) note(s, Timbre::Pad, 0.8, 1.1, n, 0.4f);
-  LowPass dark(1200);
-  for (float& x : s) x = dark(x);
-  return s;
+ClipPlan loss_sting() {
+  ClipPlan plan(samples_for(2.3));
+  note_step(plan, Timbre::Horn, 0.0, 0.35, 55, 0.8f);   // G3
+  note_step(plan, Timbre::Horn, 0.4, 0.35, 51, 0.8f);   // Eb3
+  note_step(plan, Timbre::Horn, 0.8, 1.1, 48, 0.9f);    // C3
+  for (float n : {36.0f, 43.0f, 51.0f}) note_step(plan, Timbre::Pad, 0.8, 1.1, n, 0.4f);
+  plan.then([](Samples& s) {
+    LowPass dark(1200);
+    for (float& x : s) x = dark(x);
+  });
+  return plan;
 }
 
 }  // namespace sl::sounds

@@ -1,9 +1,11 @@
 #pragma once
-#include "platform/audio/synth.h"
+#include "platform/audio/clip_plan.h"
 
-// The game's short sounds, each made from a few oscillators, noise and filters.
+// The game's short sounds, each made from a few oscillators, noise and filters;
+// the longer jingles as plans of a step a note.
 namespace sl::sounds {
 
+using eng::synth::ClipPlan;
 using eng::synth::Samples;
 
 Samples sword_clash();
@@ -20,8 +22,8 @@ Samples coin();
 Samples star();
 Samples fireball_whoosh();
 Samples dragon_roar(float base_hz, double seconds);
-Samples battle_horn();
-Samples win_fanfare();
-Samples loss_sting();
+ClipPlan battle_horn();
+ClipPlan win_fanfare();
+ClipPlan loss_sting();
 
 }  // namespace sl::sounds

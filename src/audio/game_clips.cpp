@@ -25,12 +25,12 @@ std::span<const eng::ClipRecipe> GameClipRecipes() {
       {clip::kExplosion, fx, explosion},
       {clip::kDragonRoar, fx, [] { return dragon_roar(85, 1.3); }},
       {clip::kDragonRoarLow, fx, [] { return dragon_roar(62, 1.6); }},
-      {clip::kBattleHorn, fx, battle_horn},
-      {clip::kWin, fx, win_fanfare},
-      {clip::kLoss, fx, loss_sting},
-      {clip::kMenuMusic, music, menu_music},
-      {clip::kMapMusic, music, map_music},
-      {clip::kBattleMusic, music, battle_music},
+      {clip::kBattleHorn, fx, nullptr, battle_horn},
+      {clip::kWin, fx, nullptr, win_fanfare},
+      {clip::kLoss, fx, nullptr, loss_sting},
+      {clip::kMenuMusic, music, nullptr, menu_music},
+      {clip::kMapMusic, music, nullptr, map_music},
+      {clip::kBattleMusic, music, nullptr, battle_music},
   };
   return recipes;
 }

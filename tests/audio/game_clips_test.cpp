@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/audio/clip_maker.h"
+
 namespace sl {
 namespace {
 
@@ -76,6 +78,29 @@ TEST(AudioClips, SoundsAreSoftNotHarsh) {
       EXPECT_LE(jump, 0.05 * 32767) << c.name;
     }
   }
+}
+
+// In pieces between frames (as without threads), on the background thread or
+// at once: the same bytes every way.
+TEST(AudioClips, MadeInPiecesTheyAreTheSameBytes) {
+  ClipLibrary background = ClipLibrary::in_background(GameClipRecipes());
+  background.start_background();
+  for (const eng::ClipRecipe& recipe : GameClipRecipes()) {
+    eng::ClipMaker maker(recipe);
+    int pieces = 1;
+    while (!maker.advance()) ++pieces;
+    AudioClip clip = maker.take();
+    const AudioClip* whole = library().find(recipe.name);
+    ASSERT_NE(whole, nullptr) << recipe.name;
+    EXPECT_EQ(clip.name, whole->name);
+    EXPECT_EQ(clip.channel, whole->channel);
+    EXPECT_TRUE(clip.samples == whole->samples) << recipe.name;
+    // A piece of music is made in many short pieces, not in one long one.
+    if (recipe.channel == AudioChannel::Music) {
+      EXPECT_GT(pieces, 100) << recipe.name;
+    }
+  }
+  for (const AudioClip* made : background.clips()) EXPECT_TRUE(made->samples == library().find(made->name)->samples) << made->name;
 }
 
 }  // namespace

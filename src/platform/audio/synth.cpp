@@ -33,12 +33,16 @@ void fade_edges(Samples& s, double in_seconds, double out_seconds) {
   for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / float(out);
 }
 
+void to_pcm(const Samples& s, size_t from, size_t to, std::vector<int16_t>& out) {
+  for (size_t i = from; i < to; ++i) {
+    float y = std::clamp(s[i], -1.0f, 1.0f) * 32767.0f;
+    out[i] = int16_t(y >= 0 ? y + 0.5f : y - 0.5f);
+  }
+}
+
 std::vector<int16_t> to_pcm(const Samples& s) {
   std::vector<int16_t> pcm(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    float y = std::clamp(s[i], -1.0f, 1.0f) * 32767.0f;
-    pcm[i] = int16_t(y >= 0 ? y + 0.5f : y - 0.5f);
-  }
+  to_pcm(s, 0, s.size(), pcm);
   return pcm;
 }
 

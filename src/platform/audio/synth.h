@@ -153,5 +153,7 @@ void normalize(Samples& s, float peak);
 // Short fades against clicks at the start and the end.
 void fade_edges(Samples& s, double in_seconds, double out_seconds);
 std::vector<int16_t> to_pcm(const Samples& s);
+// The same for samples [from, to) only, into `out` (sized for all of `s`).
+void to_pcm(const Samples& s, size_t from, size_t to, std::vector<int16_t>& out);
 
 }  // namespace eng::synth

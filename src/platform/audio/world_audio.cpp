@@ -16,10 +16,12 @@ WorldAudio::WorldAudio(World& world, ClipLibrary clips)
   InstallAudio(world_, mixer_.get());
   // Voices that waited for their clip start in the frame it is ready. Clips
   // made in the background begin once the first frame is drawn (and not at
-  // all where no device opened: nothing would play them).
+  // all where no device opened: nothing would play them); without threads a
+  // little of each frame makes them.
   world_.pollers.push_back([this, alive = std::weak_ptr<MixerAudio*>(alive_), polls = 0](World&) mutable {
     if (alive.expired()) return;  // this audio is gone
     if (++polls == 2 && mixer_->open()) clips_.start_background();
+    clips_.make_some();
     mixer_->poll();
   });
 }

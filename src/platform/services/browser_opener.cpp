@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
+
+#if SIEGELINE_THREADS
 #include <thread>
+#endif
 
 extern char** environ;
 
@@ -39,10 +43,22 @@ bool SystemBrowserOpener::Open(const std::string& url) {
     std::fprintf(stderr, "siegeline: cannot start xdg-open for %s\n", url.c_str());
     return false;
   }
-  // Reaped on a thread of its own, so the frame never waits for the opener.
+  // Reaped without waiting, so the frame never waits for the opener: on a thread
+  // of its own, or (without threads) at the next open and when the game ends.
+#if SIEGELINE_THREADS
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+#else
+  reap_finished();
+  children_.push_back(pid);
+#endif
   return true;
 }
+
+void SystemBrowserOpener::reap_finished() {
+  std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+SystemBrowserOpener::~SystemBrowserOpener() { reap_finished(); }
 
 bool RecordingBrowserOpener::Open(const std::string& url) {
   if (!IsOpenableAddress(url)) return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,12 @@ std::string_view AddressFault(const std::string& url);
 // through a shell; the game does not wait for it.
 class SystemBrowserOpener : public BrowserOpener {
  public:
+  ~SystemBrowserOpener() override;
   bool Open(const std::string& url) override;
+
+ private:
+  void reap_finished();
+  std::vector<pid_t> children_;  // started and not yet reaped (builds without threads)
 };
 
 // For headless runs, scripts and tests: lists the addresses it was asked to open.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/audio/clip_maker.h"
 #include "platform/audio/test_clips.h"
 
 namespace eng {
@@ -16,6 +20,8 @@ struct ClipGate {
   std::promise<void> open;
   std::shared_future<void> opened = open.get_future().share();
 };
+
+#if SIEGELINE_THREADS
 
 TEST(ClipLibrary, BackgroundClipsAreMadeOnRequestWhileTheThreadIsBusy) {
   ClipGate gate;
@@ -79,6 +85,76 @@ TEST(ClipLibrary, BeforeItsThreadStartsABackgroundLibraryMakesClipsOnRequest) {
   EXPECT_TRUE(library.ready("tune"));
   EXPECT_EQ(made, 1);
 }
+
+#else
+
+// A tune of `steps` short steps.
+synth::ClipPlan stepped_tune(int steps) {
+  synth::ClipPlan plan(synth::samples_for(0.5));
+  for (int i = 0; i < steps; ++i)
+    plan.then([i](synth::Samples& s) { synth::mix_into(s, tone(0.1, 200 + 10 * i), 0.004 * i, 0.1f, true); });
+  return plan;
+}
+
+TEST(ClipLibrary, WithoutThreadsClipsAreMadeInPiecesBetweenFrames) {
+  std::vector<std::string> made;
+  const ClipRecipe recipes[] = {
+      {"tune", AudioChannel::Music, nullptr, [&] {
+         made.push_back("tune");
+         return stepped_tune(20);
+       }},
+      {"blip", AudioChannel::Effects, [&] {
+         made.push_back("blip");
+         return tone(0.1, 880);
+       }},
+      {"knock", AudioChannel::Effects, [&] {
+         made.push_back("knock");
+         return tone(0.1, 110);
+       }},
+  };
+  ClipLibrary library = ClipLibrary::in_background(recipes);
+  library.want("knock");
+  library.make_some(1.0);  // not started: nothing
+  EXPECT_EQ(library.find("blip"), nullptr);  // asked for, never made on the spot
+  EXPECT_TRUE(made.empty());
+  library.start_background();
+  // With no time to spare, one piece a call: effects first, the wanted one first
+  // of all; the tune takes a piece a step.
+  int calls = 0;
+  while (!library.ready("tune") && calls < 1000) {
+    library.make_some(0);
+    ++calls;
+    if (library.ready("knock")) {
+      EXPECT_EQ(made.front(), "knock");
+    }
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"knock", "blip", "tune"}));
+  EXPECT_GT(calls, 20);
+  ASSERT_NE(library.find("tune"), nullptr);
+  EXPECT_TRUE(library.find("tune")->samples == ClipMaker::whole(recipes[0]).samples);
+}
+
+TEST(ClipLibrary, WithoutThreadsEverythingIsMadeOnThisThread) {
+  const std::thread::id here = std::this_thread::get_id();
+  std::vector<std::thread::id> on;
+  const ClipRecipe recipes[] = {
+      {"tune", AudioChannel::Music, [&] {
+         on.push_back(std::this_thread::get_id());
+         return tone(0.3, 330);
+       }},
+      {"blip", AudioChannel::Effects, [&] {
+         on.push_back(std::this_thread::get_id());
+         return tone(0.1, 880);
+       }},
+  };
+  ClipLibrary whole(recipes);
+  ClipLibrary background = ClipLibrary::in_background(recipes);
+  background.start_background();
+  while (!background.ready("tune")) background.make_some();
+  EXPECT_EQ(on, std::vector<std::thread::id>(4, here));
+}
+
+#endif
 
 }  // namespace
 }  // namespace eng
