@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,14 +15,12 @@
 namespace sl {
 namespace {
 
-double thread_cpu_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double wall_seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+// How often this thread has given up the CPU of its own accord: a sleep or a
+// wait for input does, a preemption (a busy machine) does not count.
+long voluntary_switches() {
+  rusage use{};
+  getrusage(RUSAGE_THREAD, &use);
+  return use.ru_nvcsw;
 }
 
 // A window on SDL's dummy driver whose remembered size and art cache live in a
@@ -61,21 +60,22 @@ TEST_F(WindowFrames, NoFrameWaitsEvenWhenNothingChangesOnScreen) {
   options.scene = 14;
   open();
   // This screen stands still after its first frame: the desktop's loop would
-  // wait for input there, and a frame that did so itself would sit off the CPU
-  // for most of its budget.
+  // wait for input there. A frame that slept or waited itself would give up
+  // the CPU at least once.
   constexpr int kFrames = 60;
-  double now = 1000.0, off_cpu = 0;
+  double now = 1000.0;
+  for (int i = 0; i < 5; ++i, now += app->budget()) ASSERT_TRUE(app->frame(now));  // the art is loaded
   bool seen_still = false;
+  const long before = voluntary_switches();
   for (int i = 0; i < kFrames; ++i) {
-    double wall = wall_seconds(), cpu = thread_cpu_seconds();
     ASSERT_TRUE(app->frame(now));
-    off_cpu += (wall_seconds() - wall) - (thread_cpu_seconds() - cpu);
     seen_still = seen_still || app->still();
     now += app->budget();
   }
+  const long switches = voluntary_switches() - before;
   EXPECT_TRUE(seen_still);
-  EXPECT_LT(off_cpu, 0.5 * kFrames / 60.0);
-  EXPECT_EQ(app->frames(), kFrames);
+  EXPECT_LT(switches, kFrames / 4);
+  EXPECT_EQ(app->frames(), kFrames + 5);
   EXPECT_EQ(app->finish(), 0);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "siegeline" / "window.conf"));
 }
