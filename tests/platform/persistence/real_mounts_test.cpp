@@ -85,6 +85,33 @@ TEST(RealMounts, AFullTmpfsStopsSavingAndSavesAgainWhenSpaceReturns) {
   EXPECT_EQ(code, 0) << "check " << code << " failed";
 }
 
+// 104 KB left on a real file system: the log is folded back whenever it would
+// fill the disk, so all 3000 purchases are kept.
+TEST(RealMounts, ANearlyFullTmpfsKeepsSaving) {
+  TempDir dir;
+  const int code = InOwnMounts([&]() -> int {
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=1m") != 0) return kCannotMount;
+    {
+      eng::OpenResult r = KvStore::open(dir.path());
+      if (!r.ok()) return 1;
+      r.store->set_int("Coins", 1000000);
+      if (!r.store->checkpoint()) return 2;
+      const fs::path filler = FillUp(dir.path());
+      fs::resize_file(filler, fs::file_size(filler) - 104 * 1024);
+      for (int purchase = 1; purchase <= 3000; ++purchase) {
+        r.store->set_int("Coins", 1000000 - purchase);
+        r.store->set_int("SwordLegion", purchase);
+        if (!r.store->commit()) return 3;
+      }
+    }
+    eng::OpenResult again = KvStore::open(dir.path());
+    if (!again.ok() || again.store->get_int("Coins") != 1000000 - 3000) return 4;
+    return 0;
+  });
+  if (code == kCannotMount) GTEST_SKIP() << "mounting a tmpfs is not possible here";
+  EXPECT_EQ(code, 0) << "check " << code << " failed";
+}
+
 TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
   TempDir dir;
   {
