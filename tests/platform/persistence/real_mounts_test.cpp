@@ -16,6 +16,7 @@
 
 #include "app/prefs_command.h"
 #include "platform/persistence/kv_store.h"
+#include "platform/persistence/save_monitor.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -134,6 +135,44 @@ TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
     std::ostringstream out, err;
     if (sl::RunPrefsCommand({"get", "Coins"}, dir.path(), out, err) != 0 || out.str() != "5000\n") return 5;
     if (sl::RunPrefsCommand({"set", "Coins", "int", "1"}, dir.path(), out, err) != 1) return 6;
+    return 0;
+  });
+  if (code == kCannotMount) GTEST_SKIP() << "a read-only bind mount is not possible here";
+  EXPECT_EQ(code, 0) << "check " << code << " failed";
+}
+
+// A folder mounted read-only at start and writable later: the next retry opens
+// the save for writing and what changed meanwhile is written.
+TEST(RealMounts, AFolderWritableAgainIsSavedTo) {
+  TempDir dir;
+  {
+    eng::OpenResult r = KvStore::open(dir.path());
+    ASSERT_TRUE(r.ok());
+    r.store->set_int("Coins", 5000);
+  }
+  const int code = InOwnMounts([&]() -> int {
+    const char* d = dir.path().c_str();
+    if (mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      return kCannotMount;
+    {
+      eng::OpenResult r = KvStore::open(dir.path());
+      if (!r.ok() || r.store->writable() || !r.store->can_retry_writing()) return 1;
+      int stops = 0, resumes = 0;
+      eng::SaveMonitor saves(
+          *r.store, [](const std::string&) {},
+          [&](const std::string& text) { (text == eng::SaveMonitor::kWorkingAgain ? resumes : stops)++; });
+      r.store->set_int("Coins", 280);
+      saves.commit(eng::SaveMonitor::kRetrySeconds);
+      if (r.store->writable()) return 2;
+      if (mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0) return 3;
+      saves.commit(eng::SaveMonitor::kRetrySeconds + 1);  // not yet due
+      if (r.store->writable()) return 4;
+      saves.commit(2 * eng::SaveMonitor::kRetrySeconds);
+      if (!r.store->writable() || r.store->dirty_count() != 0 || resumes != 1 || stops != 0) return 5;
+    }
+    eng::OpenResult again = KvStore::open(dir.path());
+    if (!again.ok() || again.store->get_int("Coins") != 280) return 6;
     return 0;
   });
   if (code == kCannotMount) GTEST_SKIP() << "a read-only bind mount is not possible here";
