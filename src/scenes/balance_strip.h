@@ -18,6 +18,7 @@ eng::GameObject& BalanceBox(eng::GameObject& parent, const std::string& name, co
   eng::Label& l = Text(box, name, "0", {1, 0.5f}, {size.x - 100, size.y - 16}, {-14, 0}, 46, kParchment);
   l.align = eng::Align::Right;
   l.wrap = false;
+  l.shrink_to_fit = true;  // up to 2 147 483 647
   l.object().add<Shows>();
   return box;
 }

@@ -23,8 +23,8 @@ OfferPanels AddMapEconomy(eng::World& w, eng::GameObject& screen, eng::ObjectHan
   eng::Button& upgrades =
       ui::TextButton(screen, "upgrades", "Upgrades", {0, 0}, {330, 110}, {276, 164}, go(&Flagposition::LoadUpgradeWindow));
   upgrades.icon = "ui/icons/sword.svg";
-  ui::BalanceBox<Addcoins>(screen, "coins", "ui/icons/coin.svg", {0, 0}, {624, 171}, {210, 96});
-  ui::BalanceBox<GemsManger>(screen, "gems", "ui/icons/gem.svg", {0, 0}, {846, 171}, {210, 96});
+  ui::BalanceBox<Addcoins>(screen, "coins", "ui/icons/coin.svg", {0, 0}, {624, 171}, {250, 96});
+  ui::BalanceBox<GemsManger>(screen, "gems", "ui/icons/gem.svg", {0, 0}, {886, 171}, {250, 96});
 
   eng::GameObject& controller = w.create("map offers controller");
   return BuildMenuOfferPanels(w, controller);

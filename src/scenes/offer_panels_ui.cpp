@@ -60,6 +60,7 @@ void Balance(GameObject& window, const std::string& name, const std::string& ico
   ui::Picture(box, name + " icon", icon, {0, 0.5f}, {64, 64}, {10, 0});
   eng::Label& l = ui::Text(box, name + " label", "0", {1, 0.5f}, {160, 70}, {-12, 0}, 42, ui::kInk);
   l.align = eng::Align::Right;
+  l.shrink_to_fit = true;  // up to 2 147 483 647 on one line
   l.object().add<Shows>();
 }
 

@@ -76,6 +76,7 @@ std::array<ObjectHandle, 2> UpgradeBalances(GameObject& screen) {
     eng::Label& l = ui::Text(*boxes[i], names[i], "0", {1, 0.5f}, kBalance.labelSize, {kBalance.labelRight, 0},
                              kBalance.textSize, ui::kParchment);
     l.align = eng::Align::Right;
+    l.shrink_to_fit = true;  // up to 2 147 483 647 on one line
     labels[size_t(i)] = l.object().handle();
   }
   return labels;

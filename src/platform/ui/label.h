@@ -18,6 +18,9 @@ class Label : public Widget {
   Align align = Align::Center;
   VAlign valign = VAlign::Middle;
   bool wrap = true;
+  // One line that never leaves its rectangle: a text too wide is drawn smaller, down
+  // to half its size (a balance of ten digits in a box made for four).
+  bool shrink_to_fit = false;
 
   void draw(Painter& painter, Rect rect, float scale) override;
 };
