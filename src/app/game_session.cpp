@@ -3,18 +3,17 @@
 #include "economy/advert_card_look.h"
 #include "scenes/scene_registry.h"
 
-#ifdef __EMSCRIPTEN__
-#include "app/page_host.h"
-#include "platform/services/fetch_http_client.h"
-#else
-#include "platform/services/curl_http_client.h"
-#endif
 
 namespace sl {
 
 bool GameSession::open(const AppOptions& options, std::string& error, const eng::OpenOptions& store_options) {
   std::filesystem::path dir = options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
-  eng::OpenResult r = eng::KvStore::open(dir, store_options);
+  // The host's file layer, lock and durability, unless the caller gave its own.
+  eng::OpenOptions o = store_options;
+  if (o.vfs.empty()) o.vfs = services_.store_vfs;
+  if (!o.lock) o.lock = services_.lock_folder;
+  if (!o.after_commit) o.after_commit = services_.after_commit;
+  eng::OpenResult r = eng::KvStore::open(dir, o);
   if (!r.ok()) {
     error = r.message;
     locked_out_ = r.error == eng::OpenResult::Error::Locked;
@@ -40,13 +39,11 @@ void GameSession::wire(uint64_t seed) {
   adverts_ = std::make_unique<eng::LocalAdvertService>(w, GameAdvertCardLook());
   w.provide<eng::AdvertService>(adverts_.get());
   w.pollers.push_back([ads = adverts_.get()](eng::World& world) { ads->Poll(world); });
-#ifdef __EMSCRIPTEN__
-  http_ = std::make_unique<eng::FetchHttpClient>();
-#else
-  http_ = std::make_unique<eng::CurlHttpClient>();
-#endif
-  w.provide<eng::HttpClient>(http_.get());
-  w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
+  if (services_.http) http_ = services_.http();
+  if (http_) {
+    w.provide<eng::HttpClient>(http_.get());
+    w.pollers.push_back([http = http_.get()](eng::World&) { http->Poll(); });
+  }
   w.provide<eng::NoticeBoard>(&notices_);
   // Asked at each write: the store opens its file again once it can write there.
   leaderboards_ = std::make_unique<eng::LocalLeaderboardService>([store = store_.get()] { return store->database(); });
@@ -59,14 +56,7 @@ void GameSession::wire(uint64_t seed) {
       *store, [&w](const std::string& line) { w.log(line); },
       [this](const std::string& text) { notices_.show(text); });
   w.frame_end.push_back([this](eng::World& world) {
-#ifdef __EMSCRIPTEN__
-    // What a commit wrote lives in the page's memory until the page copies it out.
-    const bool changed = store_->dirty_count() > 0;
     saves_->commit(world.time().unscaled_time);
-    if (changed && store_->dirty_count() == 0) PageCommitted(*store_);
-#else
-    saves_->commit(world.time().unscaled_time);
-#endif
     notices_.advance(world.time().unscaled_delta_time);
   });
   w.scene_loaded.push_back([store](eng::World&) { store->checkpoint(); });

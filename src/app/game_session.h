@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/host_services.h"
 #include "app/options.h"
 #include "base/prefs_store.h"
 #include "platform/core/world.h"
@@ -16,9 +17,13 @@
 namespace sl {
 
 // One running game: the saved state, the world and its scenes, shared by the
-// window program, the headless runner and the simulation.
+// window program, the headless runner and the simulation. What it needs of the
+// system (HTTP, the browser, the store's files and lock, quitting) comes from
+// `services`, the desktop's unless the host gives its own.
 class GameSession {
  public:
+  explicit GameSession(HostServices services = DesktopServices()) : services_(std::move(services)) {}
+
   // Opens the store of the data folder; false with `error` set when it cannot.
   // A folder that cannot be written still opens: the game plays without saving.
   bool open(const AppOptions& options, std::string& error, const eng::OpenOptions& store_options = {});
@@ -35,9 +40,11 @@ class GameSession {
   eng::NoticeBoard& notices() { return notices_; }
   // After a failed open: another game holds the data folder.
   bool locked_out() const { return locked_out_; }
+  const HostServices& services() const { return services_; }
 
  private:
   void wire(uint64_t seed);
+  HostServices services_;
   std::unique_ptr<eng::KvStore> store_;
   std::unique_ptr<eng::SaveMonitor> saves_;
   eng::NoticeBoard notices_;

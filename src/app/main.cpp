@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "siegeline: %s\n", assets.problem().c_str());
     return 1;
   }
+  // The host's services are chosen here, once.
 #ifdef __EMSCRIPTEN__
   // The page's frames run after main has returned.
-  static sl::GameSession session;
+  static sl::GameSession session(sl::PageServices());
 #else
-  sl::GameSession session;
+  sl::GameSession session(sl::DesktopServices());
 #endif
   std::string error;
   if (!session.open(options, error)) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/window_app.h"
+#include "platform/services/fetch_http_client.h"
+#include "platform/services/page_browser_opener.h"
 #include "platform/persistence/save_monitor.h"
 #include "platform/ui/ui_query.h"
 
@@ -62,6 +64,15 @@ int RunPage(GameSession& session, const AppOptions& options) {
   // 0: the browser's own rate (its animation frames); false: main returns now.
   emscripten_set_main_loop_arg(run_frame, nullptr, 0, false);
   return 0;
+}
+
+HostServices PageServices() {
+  HostServices s;
+  s.http = [] { return std::make_unique<eng::FetchHttpClient>(); };
+  s.browser = [] { return std::make_unique<eng::PageBrowserOpener>(); };
+  s.after_commit = PageCommitted;
+  s.quit = [](eng::World&) { return true; };
+  return s;
 }
 
 void PageCommitted(eng::KvStore& store) {

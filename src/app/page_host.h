@@ -1,5 +1,6 @@
 #pragma once
 #include "app/game_session.h"
+#include "app/host_services.h"
 #include "app/options.h"
 #include "platform/persistence/kv_store.h"
 
@@ -9,6 +10,12 @@ namespace sl {
 // `main` returns at once, leaving the session and the window program running.
 // Returns 0, or the exit code when the window cannot open.
 int RunPage(GameSession& session, const AppOptions& options);
+
+// The page's services: HTTP over fetch, links in a new tab, the save copied into
+// IndexedDB after each commit (PageCommitted), and a quit that ends the frames
+// (the page then says the game is over; a tab cannot close itself). The page's
+// file system grants the folder's flock always.
+HostServices PageServices();
 
 // After a commit that wrote: SQLite's log folded into its database (the page keeps
 // whole files), then the page asked to copy the data folder into IndexedDB.

@@ -13,7 +13,6 @@
 #include "platform/audio/world_audio.h"
 #include "platform/render/renderer.h"
 #include "platform/services/browser_opener.h"
-#include "platform/services/page_browser_opener.h"
 
 namespace sl {
 
@@ -93,12 +92,8 @@ bool WindowApp::open_window(int& code) {
                renderer_->vsync() ? ", vsync" : "", renderer_->choice().c_str());
   audio_ = std::make_unique<eng::WorldAudio>(world, MakeGameClipsInBackground());
   // Only the window program asks the real browser.
-#ifdef __EMSCRIPTEN__
-  browser_ = std::make_unique<eng::PageBrowserOpener>();
-#else
-  browser_ = std::make_unique<eng::SystemBrowserOpener>();
-#endif
-  world.provide<eng::BrowserOpener>(browser_.get());
+  if (session_.services().browser) browser_ = session_.services().browser();
+  if (browser_) world.provide<eng::BrowserOpener>(browser_.get());
   input_.attach(renderer_->sdl_window(), renderer_->sdl_renderer());
   world.load_scene_now(options_.scene);
   first_noted_ = !options_.stats;
@@ -151,8 +146,12 @@ bool WindowApp::frame(double now) {
   ++frames_;
   note_first_frame(*renderer_, first_noted_);
   if (world.input().quit || world.quit_requested()) {
-    over_ = true;
-    return false;
+    const auto& quit = session_.services().quit;
+    if (!quit || quit(world)) {
+      over_ = true;
+      return false;
+    }
+    world.withdraw_quit();  // the host dealt with it: play on
   }
   bool focus = input_.has_focus();
   audio_->set_quiet(!focus);

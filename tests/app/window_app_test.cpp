@@ -49,9 +49,22 @@ class WindowFrames : public ::testing::Test {
     ASSERT_TRUE(app) << "exit code " << code;
   }
 
+  // The desktop's services, but a quit the test may answer as a host that
+  // cannot exit does.
+  HostServices services() {
+    HostServices s = DesktopServices();
+    s.quit = [this](eng::World&) {
+      ++quits;
+      return quit_exits;
+    };
+    return s;
+  }
+
   TempDir dir;
   std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-  GameSession session;
+  int quits = 0;
+  bool quit_exits = true;
+  GameSession session{services()};
   AppOptions options;
   std::unique_ptr<WindowApp> app;
 };
@@ -93,6 +106,44 @@ TEST_F(WindowFrames, TheWorldStepsByTheHostsClock) {
   EXPECT_FALSE(app->frame(60.02));
   EXPECT_FALSE(app->frame(60.04));  // over stays over
   EXPECT_EQ(app->frames(), 4);
+}
+
+TEST_F(WindowFrames, AHostThatCannotExitAnswersTheQuitAndPlaysOn) {
+  open();
+  eng::World& world = session.world();
+  ASSERT_TRUE(app->frame(1.0));
+  quit_exits = false;
+  world.request_quit();
+  EXPECT_TRUE(app->frame(1.02));
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(world.quit_requested());
+  EXPECT_TRUE(app->frame(1.04));
+  EXPECT_EQ(quits, 1);
+  quit_exits = true;
+  world.input().quit = true;  // the window's close button
+  EXPECT_FALSE(app->frame(1.06));
+  EXPECT_EQ(quits, 2);
+}
+
+TEST(HostServices, TheSessionsStoreTakesTheHostsHook) {
+  TempDir dir;
+  int calls = 0;
+  HostServices services = DesktopServices();
+  services.after_commit = [&](eng::KvStore&) { ++calls; };
+  GameSession game(services);
+  AppOptions options;
+  options.data_dir = dir.path().string();
+  std::string error;
+  ASSERT_TRUE(game.open(options, error)) << error;
+  game.world().echo_log = false;
+  const std::uint64_t at_open = game.store().transactions();
+  const int calls_at_open = calls;
+  game.store().set_int("Coins", 5);
+  game.world().frame(eng::Time::kFixedStep);  // the frame's end commits
+  game.world().frame(eng::Time::kFixedStep);  // nothing changed
+  EXPECT_EQ(calls - calls_at_open, 1);
+  EXPECT_EQ(std::uint64_t(calls), game.store().transactions());
+  EXPECT_GE(game.store().transactions(), at_open + 1);
 }
 
 TEST_F(WindowFrames, AScriptPlaysOneFrameACallAndEndsTheRun) {

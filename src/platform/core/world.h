@@ -165,6 +165,11 @@ class World {
   void note_picture_change() { ++picture_changes_; }
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
+  // For a host that cannot exit and has answered the request its own way.
+  void withdraw_quit() {
+    quit_requested_ = false;
+    input_.quit = false;
+  }
 
   // Engine parts use these.
   void on_tag_changed(GameObject& o, const std::string& old_tag);

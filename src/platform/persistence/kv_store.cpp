@@ -77,7 +77,7 @@ std::unique_ptr<KvStore> KvStore::in_memory() { return std::unique_ptr<KvStore>(
 KvStore::~KvStore() {
   if (db_ && writable_) checkpoint();
   close_db();
-  if (lock_fd_ >= 0) ::close(lock_fd_);  // closing drops the flock
+  lock_.reset();  // after the file is closed
 }
 
 void KvStore::close_db() {
@@ -233,6 +233,7 @@ bool KvStore::commit() {
   dirty_.clear();
   if (!db_) return true;
   ++transactions_;
+  if (after_commit_) after_commit_(*this);
   if (wal_pages_ >= kWalPageCap &&
       sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
     wal_pages_ = 0;

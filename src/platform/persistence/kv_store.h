@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/persistence/folder_lock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -66,8 +68,15 @@ struct OpenOptions {
   // list) creates nothing, moves nothing aside and never writes.
   enum class Purpose { Play, Read };
   Purpose purpose = Purpose::Play;
-  // The SQLite file layer by name; empty is SQLite's own. Tests inject faults here.
+  // The SQLite file layer by name; empty is SQLite's own. Tests inject faults
+  // here; a host whose files live elsewhere (a browser's storage) gives its own.
   std::string vfs;
+  // Takes the data folder's lock; empty: an flock on kLockFileName.
+  LockFolder lock;
+  // Called after each commit that wrote: the changes are written, make them
+  // durable. Empty on the desktop, where SQLite's own syncs do it; a host whose
+  // files are copies in memory saves them here.
+  std::function<void(KvStore&)> after_commit;
 };
 
 // Every value lives in memory; gets never touch the disk and never allocate.
@@ -193,7 +202,9 @@ class KvStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
-  int lock_fd_ = -1;
+  std::unique_ptr<FolderLock> lock_;
+  LockFolder lock_folder_;  // how it was taken, for a retry
+  std::function<void(KvStore&)> after_commit_;
   std::chrono::milliseconds busy_timeout_{0};
   int wal_pages_ = 0;
   std::uint64_t transactions_ = 0;

@@ -368,6 +368,8 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
   store->db_path_ = data_dir / kDbFileName;
   store->busy_timeout_ = options.busy_timeout;
   store->vfs_ = options.vfs;
+  store->lock_folder_ = options.lock;
+  store->after_commit_ = options.after_commit;
   // Plays on in memory; every commit with work fails and says why.
   auto unsaved = [&](SaveFault fault, std::string why) {
     store->close_db();
@@ -410,24 +412,19 @@ OpenResult KvStore::open(const fs::path& data_dir, const OpenOptions& options) {
   // still hold a lock file to ask; without one nobody can be writing anyway.
   SaveFault folder = SaveFault::None;
   std::string folder_error;
-  const fs::path lock_path = data_dir / kLockFileName;
-  int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int err = errno;
-    folder = classify_errno(err);
-    folder_error = "cannot open " + lock_path.string() + ": " + std::strerror(err);
+  FolderLockResult taken = options.lock ? options.lock(data_dir) : FlockFolder(data_dir / kLockFileName);
+  if (taken.unwritable_errno) {
+    folder = classify_errno(taken.unwritable_errno);
+    folder_error = taken.error;
     if (folder == SaveFault::Failed) return failed(folder_error);
-    fd = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
   }
-  if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    ::close(fd);
-    if (err != EWOULDBLOCK) return failed("cannot lock " + lock_path.string() + ": " + std::strerror(err));
+  if (taken.outcome == FolderLockResult::Outcome::Failed) return failed(taken.error);
+  if (taken.outcome == FolderLockResult::Outcome::Busy) {
     result.error = OpenResult::Error::Locked;
     result.message = "the data folder " + data_dir.string() + " is in use by another Siegeline (a running game?)";
     return result;
   }
-  store->lock_fd_ = fd;
+  store->lock_ = std::move(taken.lock);
 
   Attempt attempt;
   if (play && folder == SaveFault::None) {
@@ -520,15 +517,16 @@ std::vector<std::string> KvStore::retry_writing() {
   if (!can_retry_writing()) return lines;
   // The lock is taken afresh with the file: an flock on another descriptor of
   // the same file would be refused by the one this store holds.
-  if (lock_fd_ >= 0) ::close(lock_fd_);
-  lock_fd_ = -1;
+  lock_.reset();
   OpenOptions options;
   options.busy_timeout = busy_timeout_;
   options.vfs = vfs_;
+  options.lock = lock_folder_;
+  options.after_commit = after_commit_;
   OpenResult fresh = open(db_path_.parent_path(), options);
   if (!fresh.ok()) return lines;  // another game took the folder: not this one's to write
   KvStore& other = *fresh.store;
-  std::swap(lock_fd_, other.lock_fd_);
+  std::swap(lock_, other.lock_);
   if (!other.writable_) return lines;
 
   if (!fresh.notice.empty()) lines.push_back(fresh.notice);

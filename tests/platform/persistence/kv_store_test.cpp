@@ -244,6 +244,55 @@ TEST_F(KvStoreTest, SecondOpenIsRefusedWhileTheFirstLives) {
   EXPECT_TRUE(Open().ok());
 }
 
+TEST_F(KvStoreTest, TheHostsHookRunsOnceForEachCommitThatWrote) {
+  std::vector<std::uint64_t> seen;  // the store's transactions at each call
+  eng::OpenOptions options;
+  options.after_commit = [&](KvStore& store) { seen.push_back(store.transactions()); };
+  OpenResult r = KvStore::open(dir.path(), options);
+  ASSERT_TRUE(r.ok()) << r.message;
+  KvStore& s = *r.store;
+  const std::uint64_t at_open = s.transactions();
+  s.set_int("Coins", 1);
+  EXPECT_TRUE(s.commit());
+  EXPECT_TRUE(s.commit());  // nothing dirty: no transaction, no call
+  s.set_int("Coins", 1);    // no change
+  EXPECT_TRUE(s.commit());
+  s.set_int("Coins", 2);
+  s.set_string("name", "ada");
+  EXPECT_TRUE(s.checkpoint());  // commits first
+  EXPECT_EQ(seen, (std::vector<std::uint64_t>{at_open + 1, at_open + 2}));
+  s.set_int("Coins", 3);
+  r.store.reset();  // the last commit, at close
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(KvStoreTest, TheHostsLockDecidesWhoPlays) {
+  struct Lock : eng::FolderLock {
+    explicit Lock(bool& held) : held(held) { held = true; }
+    ~Lock() override { held = false; }
+    bool& held;
+  };
+  bool held = false, busy = false;
+  eng::OpenOptions options;
+  options.lock = [&](const fs::path& folder) {
+    EXPECT_EQ(folder, dir.path());
+    eng::FolderLockResult r;
+    r.outcome = busy ? eng::FolderLockResult::Outcome::Busy : eng::FolderLockResult::Outcome::Held;
+    if (!busy) r.lock = std::make_unique<Lock>(held);
+    return r;
+  };
+  {
+    OpenResult r = KvStore::open(dir.path(), options);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(fs::exists(dir.path() / KvStore::kLockFileName));  // no flock beside it
+  }
+  EXPECT_FALSE(held);  // let go with the store
+  busy = true;
+  OpenResult r = KvStore::open(dir.path(), options);
+  EXPECT_EQ(r.error, OpenResult::Error::Locked);
+}
+
 class EnvVar {
  public:
   explicit EnvVar(const char* name) : name_(name) {
