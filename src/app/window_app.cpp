@@ -84,7 +84,6 @@ bool WindowApp::open_window(int& code) {
   if (!renderer_) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());
     code = 1;
-    finished_ = true;  // nothing to put away
     return false;
   }
   renderer_->attach(world);
@@ -162,7 +161,10 @@ bool WindowApp::frame(double now) {
 }
 
 int WindowApp::finish() {
-  if (finished_) return code_;
+  if (finished_ || !renderer_) {  // once; and nothing to put away when the window never opened
+    finished_ = true;
+    return code_;
+  }
   finished_ = true;
   eng::World& world = session_.world();
   world.read_input = nullptr;

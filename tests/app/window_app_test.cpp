@@ -161,6 +161,22 @@ TEST_F(WindowFrames, AScriptPlaysOneFrameACallAndEndsTheRun) {
   }
 }
 
+TEST_F(WindowFrames, WhatCannotStartSaysSoWithItsCode) {
+  const std::filesystem::path missing = dir.path() / "no.script";
+  const struct {
+    int scene;
+    std::string script;
+    int code;
+  } cases[] = {{99, "", 2}, {0, missing.string(), 2}};
+  for (const auto& c : cases) {
+    options.scene = c.scene;
+    options.script = c.script;
+    int code = -1;
+    EXPECT_EQ(WindowApp::open(session, options, code), nullptr);
+    EXPECT_EQ(code, c.code);
+  }
+}
+
 TEST_F(WindowFrames, RunForSecondsStopsAtTheHostsTime) {
   options.seconds = 0.5;
   open();
