@@ -1,18 +1,23 @@
 #include "powers/specialpowermanager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "audio/game_clips.h"
+#include "audio/play_effect.h"
 #include "base/hud_text.h"
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
 #include "base/tags.h"
 #include "base/unit_lists.h"
 #include "battle/battle_decided.h"
+#include "battle/power_name_tag.h"
 #include "battle/scropts_manager.h"
 #include "camera/zomm_in_and_out.h"
 #include "powers/fireball.h"
 #include "powers/power_cost.h"
 #include "powers/shoot.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sl {
 
@@ -65,7 +70,18 @@ void Specialpowermanager::InvokeDragon() {
   if (const auto* prefs = world().service<PrefsStore>()) dragonLevel = prefs->GetInt(ModeKey(*prefs, keys::kDragonLevel));
   const eng::Template& chosen = dragons[size_t(std::clamp(dragonLevel, 0, int32_t(dragons.size()) - 1))];
   // Paid only for a dragon that really flies.
-  if (manager->ActivateDragon(chosen)) Pay(dragonCost);
+  if (!manager->ActivateDragon(chosen)) return;
+  const bool paid = !freeEnergy;
+  Pay(dragonCost);
+  PlayEffect(world(), clip::kDragonRoarLow, kUnitEffectVolume);
+  Tell(dragonButton, paid ? "The dragon is on its way!\nThe next costs " + std::to_string(dragonCost)
+                          : std::string("The dragon is on its way!"));
+}
+
+void Specialpowermanager::Tell(eng::ObjectHandle button, const std::string& text) {
+  eng::GameObject* b = world().get(button);
+  auto* at = b ? b->get<eng::RectTransform>() : nullptr;
+  if (auto* tag = world().get<PowerNameTag>(nameTag); tag && at) tag->Show(text, at->position);
 }
 
 void Specialpowermanager::InvokeFireBall() {
@@ -94,7 +110,9 @@ void Specialpowermanager::InvokeFireBall() {
     RestoreView();
     return;
   }
-  if (pays) Pay(fireBallCost);
+  if (!pays) return;
+  Pay(fireBallCost);
+  Tell(fireballButton, "The next fireball costs " + std::to_string(fireBallCost));
 }
 
 void Specialpowermanager::Shoot() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,9 @@ class Specialpowermanager : public eng::Behaviour {
   eng::ObjectHandle energy;  // the energy shop panel, found at start
   bool freeEnergy = false;
   eng::ObjectHandle shootCanvas;       // set in the scene
+  // Set in the scene: the HUD's name tag, and the buttons under which a called dragon
+  // is told at once (it flies in a few seconds later) and a doubled price is told.
+  eng::ObjectHandle nameTag, dragonButton, fireballButton;
   std::vector<eng::Template> dragons;  // set in the scene: one per dragon level
   eng::ObjectHandle txt;               // the fireball's price label, found at start
   eng::ObjectHandle txt1;              // the dragon's price label, found at start
@@ -48,6 +52,7 @@ class Specialpowermanager : public eng::Behaviour {
   void WaitToZoom();
 
  private:
+  void Tell(eng::ObjectHandle button, const std::string& text);
   eng::Sequence ZoomLater();
   // Back to the view the player aimed from: the battle opens zoomed out, so the
   // close view is only restored to a player who had it.

@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/prefs_keys.h"
 #include "base/tags.h"
 #include "battle/battle_decided.h"
 #include "battle/defender_spawner.h"
 #include "battle/power_button_lock.h"
+#include "battle/power_name_tag.h"
 #include "camera/camerashake.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "powers/back_up_announcement.h"
 #include "powers/helpaiming.h"
 #include "powers/shoot.h"
@@ -34,16 +37,59 @@ using eng::Vec2;
 
 constexpr float kPowerButtonSize = 90;
 
-// A power button with the number badge in its corner; PowerButtonsLayout places it.
-eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, eng::Vec2 at,
+// What a long press on a power button says.
+std::string_view PowerTitle(std::string_view button) {
+  struct Title {
+    std::string_view button, title;
+  };
+  static constexpr Title kTitles[] = {{"dragon", "Dragon: burns the enemy"},
+                                      {"fireball", "Fireball: thrown at a crowd"},
+                                      {"arrow rain", "Arrow rain on their lines"},
+                                      {"sword legion", "Six swordsmen"},
+                                      {"bow legion", "Six bowmen"},
+                                      {"shield legion", "Six shield-men"},
+                                      {"mixed legion", "Two of each kind"}};
+  for (const Title& t : kTitles)
+    if (t.button == button) return t.title;
+  return button;
+}
+
+// Energy prices on blue with the energy bolt; stored charges on dark brown, so the two
+// never read alike.
+enum class Badge { Price, Charges };
+
+// A power button with its badge in the corner; PowerButtonsLayout places it. A long
+// press names it on the HUD's name tag.
+eng::Label& PowerButton(GameObject& hud, const std::string& name, const std::string& icon, eng::Vec2 at, Badge kind,
                         std::function<void()> click) {
   eng::Button& b = ui::IconButton(hud, name, icon, {1, 0}, {kPowerButtonSize, kPowerButtonSize}, at, std::move(click));
   b.object().add<PowerButtonLock>();
-  GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {58, 40}, {4, 6});
-  badge.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 215));
-  eng::Label& count = ui::Text(badge, name + " count", "0", {0.5f, 0.5f}, {58, 40}, {}, 32, ui::kParchment);
+  eng::World& w = hud.world();
+  const eng::ObjectHandle self = b.object().handle(), hud_handle = hud.handle();
+  b.on_hold = [&w, self, hud_handle, title = std::string(PowerTitle(name))] {
+    GameObject* button = w.get(self);
+    GameObject* tag = w.get(hud_handle) ? w.get(hud_handle)->find_child("power name tag") : nullptr;
+    auto* r = button ? button->get<eng::RectTransform>() : nullptr;
+    if (auto* t = tag ? tag->get<PowerNameTag>() : nullptr; t && r) t->Show(title, r->position);
+  };
+  const bool price = kind == Badge::Price;
+  GameObject& badge = ui::Node(b.object(), name + " badge", {1, 1}, {price ? 72.0f : 58.0f, 40}, {4, 6});
+  badge.add<eng::Image>("", price ? eng::Color::rgb(0x1F5FA8, 230) : eng::Color::rgb(0x2A1E14, 215));
+  if (price) ui::Picture(badge, name + " price bolt", "ui/icons/energy.svg", {0, 0.5f}, {26, 26}, {2, 0});
+  eng::Label& count = ui::Text(badge, name + " count", "0", {1, 0.5f}, {price ? 44.0f : 58.0f, 40}, {}, 32,
+                               ui::kParchment);
   count.wrap = false;
+  count.shrink_to_fit = true;
   return count;
+}
+
+// The name tag the power buttons share, drawn over them all.
+void PowerNameTagPlate(GameObject& hud) {
+  GameObject& tag = ui::Node(hud, "power name tag", {1, 0}, {420, 90}, {});
+  tag.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 225));
+  eng::Label& text = ui::Text(tag, "power name", "", {0.5f, 0.5f}, {404, 84}, {}, 27, ui::kGold);
+  tag.add<PowerNameTag>().label = text.object().handle();
+  tag.SetActive(false);
 }
 
 GameObject& ButtonOf(eng::Label& count) { return *count.object().parent()->parent(); }
@@ -110,7 +156,7 @@ void LegionButtons(eng::World& w, GameObject& hud, PowerButtonsLayout& layout, c
   for (const Legion& l : legions) {
     auto op = l.op;
     eng::Label& count = PowerButton(hud, l.name, "ui/icons/legion.svg", first.legions[layout.legions.size()],
-                                    [&w, column, op] {
+                                    Badge::Charges, [&w, column, op] {
                                       if (auto* s = w.get<DefenderSpawner>(column)) (s->*op)();
                                     });
     count.object().add<StoredCount>().key = std::string(l.key);
@@ -127,25 +173,32 @@ void PowerButtons(eng::World& w, GameObject& hud, const PowerObjects& objects) {
   layout.towerLeftX = kEnemyTowerX - kTowerArtSize.x * 0.5f;
   layout.groundTopY = kGroundTop;
   const PowerButtonsPlace first = PlacePowerButtons({1920, 1920, 1080});
-  eng::Label& dragon_price = PowerButton(hud, "dragon", "ui/icons/dragon.svg", first.powers[0],
+  eng::Label& dragon_price = PowerButton(hud, "dragon", "ui/icons/dragon.svg", first.powers[0], Badge::Price,
                                          PowerManagerCall(w, objects.manager, &Specialpowermanager::InvokeDragon));
   dragon_price.object().set_tag(std::string(tags::kDragonText));
-  eng::Label& fire_price = PowerButton(hud, "fireball", "ui/icons/fireball.svg", first.powers[1],
+  eng::Label& fire_price = PowerButton(hud, "fireball", "ui/icons/fireball.svg", first.powers[1], Badge::Price,
                                        PowerManagerCall(w, objects.manager, &Specialpowermanager::InvokeFireBall));
   fire_price.object().set_tag(std::string(tags::kFireText));
   eng::ObjectHandle camera = objects.camera;
-  eng::Label& rain_count = PowerButton(hud, "arrow rain", "ui/icons/arrow_rain.svg", first.powers[2], [&w, camera] {
+  eng::Label& rain_count = PowerButton(hud, "arrow rain", "ui/icons/arrow_rain.svg", first.powers[2], Badge::Charges,
+                                       [&w, camera] {
     if (auto* rain = w.get<Camerashake>(camera)) rain->RainyDay();
   });
   rain_count.object().add<StoredCount>().key = std::string(keys::kArrowRain);
   layout.powers = {ButtonOf(dragon_price).handle(), ButtonOf(fire_price).handle(), ButtonOf(rain_count).handle()};
   LegionButtons(w, hud, layout, first, objects.spawner);
+  PowerNameTagPlate(hud);
 }
 
 // The power manager beside the match manager, the hero, the aim and the launcher
 // of the fireball, and what the rain and the legions need.
 void AddPowerMachinery(eng::World& w, GameObject& manager, const PowerObjects& objects, eng::ObjectHandle shootCanvas) {
   auto& powers = manager.add<Specialpowermanager>();
+  if (GameObject* hud = w.get(objects.hud)) {
+    if (GameObject* tag = hud->find_child("power name tag")) powers.nameTag = tag->handle();
+    if (GameObject* dragon = hud->find_child("dragon")) powers.dragonButton = dragon->handle();
+    if (GameObject* ball = hud->find_child("fireball")) powers.fireballButton = ball->handle();
+  }
   powers.fireBallCost = kFirstFireBallCost;
   powers.dragonCost = kFirstDragonCost;
   powers.shootCanvas = shootCanvas;

@@ -51,6 +51,35 @@ TEST_F(BattleWarnings, ABlowOnTheTowerFlashesItsBarAndSoundsTheHornAtMostEverySi
   EXPECT_EQ(heard(sl::clip::kBattleHorn), 2u);
 }
 
+// A long press on a power button names the power and buys nothing; a tap buys.
+TEST_F(BattleWarnings, ALongPressNamesAPowerAndATapBuysIt) {
+  session.prefs().SetInt("Energy", 100);
+  auto at = eng::ui::TapPoint(*w, "dragon");
+  ASSERT_TRUE(at);
+  auto& in = w->input();
+  in.pointer_down = in.pointer_held = true;
+  in.pointer_pixels = *at;
+  w->frame();
+  in.pointer_down = false;
+  seconds(0.7);
+  EXPECT_EQ(eng::ui::TextOf(*w, "power name"), "Dragon: burns the enemy");
+  in.pointer_held = false;
+  in.pointer_up = true;
+  w->frame();
+  in.pointer_up = false;
+  frames(2);
+  EXPECT_EQ(session.prefs().GetInt("Energy"), 100);
+  EXPECT_FALSE(w->find_with_tag("Dragon"));
+  seconds(3);
+  EXPECT_FALSE(eng::ui::TextOf(*w, "power name"));  // the tag goes by itself
+  tap("dragon");
+  frames(2);
+  EXPECT_LT(session.prefs().GetInt("Energy"), 100);
+  // Called: told at once, with a roar, though it flies in a few seconds later.
+  EXPECT_EQ(eng::ui::TextOf(*w, "power name"), "The dragon is on its way!\nThe next costs 20");
+  EXPECT_EQ(heard(sl::clip::kDragonRoarLow), 1u);
+}
+
 TEST_F(BattleWarnings, FullStarsGlowAndATapOnThemSaysWhy) {
   auto* notice = w->find_first<sl::StarsFullNotice>();
   auto* stars = w->find_first<sl::StarsDisplay>();

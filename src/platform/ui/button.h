@@ -16,6 +16,10 @@ class Button : public Widget {
     on_click = std::move(click);
   }
   std::function<void()> on_click;
+  // A press held this long over the button calls `on_hold` instead of clicking: what a
+  // touch screen has in place of hovering (a name, a hint).
+  std::function<void()> on_hold;
+  static constexpr double kHoldSeconds = 0.5;
   bool interactable = true;  // a disabled button is dimmed and still takes the tap
   bool dimmed = false;       // drawn as disabled, yet it still clicks
 

@@ -45,6 +45,8 @@ bool UiSystem::route_tap(World& world) {
   if (auto* b = dynamic_cast<Button*>(item->widget); b && b->interactable) {
     pressed_ = b->object().handle();
     pressed_over_ = true;
+    pressedAt_ = world.time().unscaled_time;
+    held_ = false;
   } else if (auto* s = dynamic_cast<Slider*>(item->widget); s && s->interactable) {
     dragging_ = s->object().handle();
     s->drag_to(p.x, item->rect);
@@ -72,6 +74,7 @@ void UiSystem::poll(World& world) {
     } else {
       const UiItem* item = hit(world, pointer_reference(world));
       pressed_over_ = item && item->widget && item->widget->object().handle() == pressed_;
+      if (pressed_over_ && !held_ && world.time().unscaled_time - pressedAt_ >= Button::kHoldSeconds) hold(world);
     }
   }
 }
@@ -84,10 +87,20 @@ void UiSystem::release(World& world) {
   const UiItem* item = hit(world, pointer_reference(world));
   if (!item || !item->widget || item->widget->object().handle() != h) return;
   auto* b = dynamic_cast<Button*>(item->widget);
+  if (held_) return;  // the hold answered this press
   if (b && b->interactable && b->on_click) {
     auto click = b->on_click;  // the handler may destroy the button
     click();
   }
+}
+
+void UiSystem::hold(World& world) {
+  GameObject* o = world.get(pressed_);
+  auto* b = o ? o->get<Button>() : nullptr;
+  if (!b || !b->on_hold) return;  // without a hold of its own, a long press is a click
+  held_ = true;
+  auto hold = b->on_hold;  // the handler may destroy the button
+  hold();
 }
 
 void UiSystem::drag(World& world) {

@@ -31,9 +31,12 @@ class UiSystem {
 
  private:
   void release(World& world);
+  void hold(World& world);
   void drag(World& world);
   std::vector<UiItem> items_;
   ObjectHandle pressed_;
+  double pressedAt_ = 0;  // real time of the press
+  bool held_ = false;     // the press became a hold: its release clicks nothing
   ObjectHandle dragging_;
   bool pressed_over_ = false;
 };
