@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/input_limits.h"
+#include "platform/core/key_names.h"
 
 namespace sl {
 
@@ -103,14 +104,6 @@ std::string shown_line(std::string_view line) {
   return std::string(line.substr(0, cut)) + "…";
 }
 
-std::optional<eng::Key> key_named(std::string name) {
-  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (name == "space") return eng::Key::Space;
-  if (name == "escape" || name == "esc") return eng::Key::Escape;
-  if (name == "f11") return eng::Key::F11;
-  return std::nullopt;
-}
-
 // Fills `c` from the words after the command; an empty string when they fit.
 std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) {
   using K = ScriptCommand::Kind;
@@ -157,9 +150,10 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
   if (verb == "key") {
     c.kind = K::Key;
     auto name = w.next();
-    auto k = name ? key_named(*name) : std::nullopt;
-    if (!k) return "key needs space, escape or f11";
-    c.key = *k;
+    auto k = name ? eng::KeyNamed(*name) : std::nullopt;
+    if (!k) return "key needs one of " + eng::KeyNameList();
+    c.key = k->key;
+    c.pad = k->pad;
     c.name = *name;
     return {};
   }
@@ -225,7 +219,23 @@ std::string read_arguments(const std::string& verb, Words& w, ScriptCommand& c) 
       c.name = *clip;
       return {};
     }
-    return "expect what? scene, pref, text, log, sound or silence";
+    if (what == "focus") {
+      // The control the keys' focus ring is on; "" when it shows on none.
+      c.kind = K::ExpectFocus;
+      auto name = w.rest();
+      if (!name) return "expect focus needs NAME (\"\" is none)";
+      c.name = *name;
+      return {};
+    }
+    if (what == "shown" || what == "hidden") {
+      c.kind = K::ExpectShown;
+      c.number = what == "shown" ? 1 : 0;
+      auto name = w.rest();
+      if (!name || name->empty()) return "expect " + std::string(*what) + " needs NAME";
+      c.name = *name;
+      return {};
+    }
+    return "expect what? scene, pref, text, log, sound, silence, focus, shown or hidden";
   }
   return "unknown command '" + verb + "'";
 }

@@ -10,14 +10,15 @@ namespace sl {
 
 // One line of a play script: what the player does, or what must hold then.
 struct ScriptCommand {
-  enum class Kind { TapPoint, TapName, Hold, Drag, Key, Wait, Frames, ExpectScene, ExpectPref, ExpectText, ExpectLog, ExpectSound, Screenshot };
+  enum class Kind { TapPoint, TapName, Hold, Drag, Key, Wait, Frames, ExpectScene, ExpectPref, ExpectText, ExpectLog, ExpectSound, ExpectFocus, ExpectShown, Screenshot };
   Kind kind = Kind::Wait;
   int line = 0;         // from 1
   std::string source;   // the line as written (its first 200 bytes), for messages
   eng::Vec2 from, to;   // points in the 1920x1080 reference
   double seconds = 0;
-  long number = 0;      // frames, scene index; for expect sound 1 (played) or 0 (silence)
+  long number = 0;      // frames, scene index; expect sound 1 (played) or 0 (silence); expect shown 1, hidden 0
   eng::Key key = eng::Key::Other;
+  bool pad = false;     // the key comes from a game controller
   std::string name;     // element or pref key
   std::string text;     // expected text or value, screenshot file
 };

@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/persistence/kv_store.h"
 #include "platform/ui/ui_query.h"
+#include "platform/ui/ui_system.h"
 
 namespace sl {
 
@@ -206,7 +207,9 @@ bool ScriptRunner::begin(const ScriptCommand& c) {
     case K::ExpectPref:
     case K::ExpectText:
     case K::ExpectLog:
-    case K::ExpectSound: {
+    case K::ExpectSound:
+    case K::ExpectFocus:
+    case K::ExpectShown: {
       std::string seen;
       if (check(c, seen)) return true;
       fail(c, seen);
@@ -242,6 +245,7 @@ void ScriptRunner::play_frame() {
     }
     case K::Key:
       world_.input().keys_down.push_back(c.key);
+      world_.input().from_pad = c.pad;
       frame();
       return;
     default:
@@ -287,6 +291,17 @@ bool ScriptRunner::check(const ScriptCommand& c, std::string& seen) {
       }
       seen = in_quotes(c.name) + " heard " + std::to_string(heard) + " times; also heard:" + (others.empty() ? " nothing" : others);
       return c.number ? heard > 0 : heard == 0;
+    }
+    case K::ExpectFocus: {
+      const eng::GameObject* o = world_.get(eng::ui::UiSystem::of(world_).focused());
+      std::string name = o ? o->name() : std::string();
+      seen = o ? "the focus on " + in_quotes(name) : "no focus ring";
+      return name == c.name;
+    }
+    case K::ExpectShown: {
+      bool shown = eng::ui::Shown(world_, c.name);
+      seen = in_quotes(c.name) + (shown ? " is shown" : " is not shown");
+      return shown == (c.number == 1);
     }
     default:
       return true;

@@ -101,6 +101,7 @@ bool WindowApp::open_window(int& code) {
     runner_.emplace(world, &session_.store(), std::cerr, options_.script);
     runner_->start(std::move(script_.commands));
   } else {
+    if (!input_.open_controllers()) world.log("game controllers: not available here");
     world.read_input = [this](eng::World& w) {
       input_.pump(w);
       if (w.input().key_down(eng::Key::F11)) renderer_->toggle_fullscreen();

@@ -31,6 +31,7 @@
 #include "platform/ui/image.h"
 #include "scenes/battle_formations.h"
 #include "scenes/battle_links_wiring.h"
+#include "scenes/battle_keys.h"
 #include "scenes/battle_screen.h"
 #include "scenes/battlefield.h"
 #include "scenes/defensive_archer_templates.h"
@@ -262,6 +263,7 @@ void BuildBattleScene(eng::World& w, const LevelRow& row) {
   AddFormations(w, manager, towers.player, row);
   AddTowerRepairs(w, row, towers);
   AddReinforcements(w, row, towers);
+  AddBattleKeys(w, screen, column.handle());
 }
 
 }  // namespace sl

@@ -73,7 +73,7 @@ TEST(ScriptParse, AWrongLineIsFoundWithItsNumber) {
       {"hold 1 2", "hold needs"},
       {"hold 1 2 -1", "hold needs"},
       {"drag 1 2 3 4", "drag needs"},
-      {"key enter", "key needs"},
+      {"key hyper", "key needs"},
       {"wait soon", "wait needs"},
       {"frames 2.5", "frames needs"},
       {"expect scene one", "expect scene needs"},

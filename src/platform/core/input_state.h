@@ -6,7 +6,16 @@
 
 namespace eng {
 
-enum class Key { Space, Escape, F11, Other };
+// Keys and game controller buttons the game reads. Letters and digits run in
+// order, so a key's name and its SDL code map by offset. A controller's d-pad and
+// left stick arrive as the arrow keys; its B and Start as Escape.
+enum class Key {
+  Space, Escape, F11, Enter, Tab, BackTab, Up, Down, Left, Right,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  PadA, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadLeftTrigger, PadRightTrigger,
+  Other
+};
 
 // What the player did this frame. Positions are in output pixels; `reference` is the
 // same point in the 1920x1080 layout space of the UI.
@@ -18,10 +27,12 @@ struct InputState {
   std::vector<Key> keys_down;
   bool focus_lost = false;
   bool quit = false;
+  // The keys of this frame came from a game controller (its names are shown).
+  bool from_pad = false;
 
   bool key_down(Key k) const { return std::find(keys_down.begin(), keys_down.end(), k) != keys_down.end(); }
   void begin_frame() {
-    pointer_down = pointer_up = focus_lost = false;
+    pointer_down = pointer_up = focus_lost = from_pad = false;
     keys_down.clear();
   }
 };

@@ -26,6 +26,115 @@ void SdlInput::refresh_scale(World& world) {
   if (w > 0 && h > 0) set_scale(float(output_w_) / float(w), float(output_h_) / float(h));
 }
 
+namespace {
+
+Key key_of(const SDL_Keysym& k) {
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return Key(int(Key::A) + (k.sym - SDLK_a));
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return Key(int(Key::Digit0) + (k.sym - SDLK_0));
+  switch (k.sym) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_F11: return Key::F11;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    default: return Key::Other;
+  }
+}
+
+Key pad_key_of(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    default: return Key::Other;
+  }
+}
+
+// A stick or trigger counts as pushed past half way and as let go below a third,
+// so a hand resting near the middle does not repeat the push.
+constexpr int kPushed = 16384;
+constexpr int kReleased = 10922;
+
+int stick_direction(int value, int last) {
+  if (value >= kPushed) return 1;
+  if (value <= -kPushed) return -1;
+  if (value > -kReleased && value < kReleased) return 0;
+  return last;
+}
+
+}  // namespace
+
+SdlInput::~SdlInput() {
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+  if (pads_open_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInput::open_controllers() {
+  if (pads_open_) return true;
+  // The ones already plugged in arrive as added devices at the next pump.
+  pads_open_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  return pads_open_;
+}
+
+void SdlInput::controller_added(int device_index) {
+  if (!SDL_IsGameController(device_index)) return;
+  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+  for (SDL_GameController* c : controllers_)
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;  // told twice
+  if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) controllers_.push_back(c);
+}
+
+void SdlInput::controller_removed(int instance_id) {
+  for (size_t i = 0; i < controllers_.size(); ++i) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controllers_[i])) != instance_id) continue;
+    SDL_GameControllerClose(controllers_[i]);
+    controllers_.erase(controllers_.begin() + long(i));
+    return;
+  }
+}
+
+void SdlInput::stick_moved(InputState& in, int axis, int value) {
+  auto push = [&](Key k) {
+    in.keys_down.push_back(k);
+    in.from_pad = true;
+  };
+  auto trigger = [&](bool& held, Key k) {
+    bool now = value >= kPushed || (held && value >= kReleased);
+    if (now && !held) push(k);
+    held = now;
+  };
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: {
+      int d = stick_direction(value, stick_x_);
+      if (d != 0 && d != stick_x_) push(d > 0 ? Key::Right : Key::Left);
+      stick_x_ = d;
+      break;
+    }
+    case SDL_CONTROLLER_AXIS_LEFTY: {
+      int d = stick_direction(value, stick_y_);
+      if (d != 0 && d != stick_y_) push(d > 0 ? Key::Down : Key::Up);
+      stick_y_ = d;
+      break;
+    }
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger(trigger_left_, Key::PadLeftTrigger); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: trigger(trigger_right_, Key::PadRightTrigger); break;
+    default: break;
+  }
+}
+
 bool SdlInput::wait_for_event(double seconds) {
   int ms = int(seconds * 1000.0);
   if (ms <= 0) return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
@@ -64,12 +173,25 @@ void SdlInput::pump(World& world) {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        switch (e.key.keysym.sym) {
-          case SDLK_SPACE: in.keys_down.push_back(Key::Space); break;
-          case SDLK_ESCAPE: in.keys_down.push_back(Key::Escape); break;
-          case SDLK_F11: in.keys_down.push_back(Key::F11); break;
-          default: break;
+        if (Key k = key_of(e.key.keysym); k != Key::Other) {
+          in.keys_down.push_back(k);
+          in.from_pad = false;
         }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        controller_added(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        controller_removed(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (Key k = pad_key_of(e.cbutton.button); k != Key::Other) {
+          in.keys_down.push_back(k);
+          in.from_pad = true;
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        stick_moved(in, e.caxis.axis, e.caxis.value);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/input/pointer_tracker.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace eng {
 
@@ -21,6 +23,12 @@ class SdlInput {
   // Without a window: output pixels per window coordinate.
   void set_scale(float x, float y);
 
+  // Game controllers: opens those plugged in, and later ones as they come
+  // (unplugged ones are closed). False when SDL has no controller support here.
+  bool open_controllers();
+  ~SdlInput();
+  int controllers() const { return int(controllers_.size()); }
+
   // Step 1 of the frame: drains SDL's queue. The world clears the edges at the end
   // of the frame.
   void pump(World& world);
@@ -36,6 +44,9 @@ class SdlInput {
 
  private:
   void refresh_scale(World& world);
+  void controller_added(int device_index);
+  void controller_removed(int instance_id);
+  void stick_moved(InputState& in, int axis, int value);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -43,6 +54,11 @@ class SdlInput {
   int output_w_ = 0, output_h_ = 0;
   bool focus_ = true;
   PointerTracker pointer_;
+  std::vector<_SDL_GameController*> controllers_;
+  // The left stick's and the triggers' last direction, so a push is one key.
+  int stick_x_ = 0, stick_y_ = 0;
+  bool trigger_left_ = false, trigger_right_ = false;
+  bool pads_open_ = false;
 };
 
 }  // namespace eng

@@ -36,6 +36,7 @@ class Button : public Widget {
   Color color;
 
   bool tappable() const override { return true; }
+  bool focusable() const override { return true; }
   Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
   void draw(Painter& painter, Rect rect, float scale) override;
   // Pressed and the pointer still over it.

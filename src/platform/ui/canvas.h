@@ -10,6 +10,9 @@ class Canvas : public Component {
   int sorting_order = 0;
   // Catches every tap on the screen that nothing of its own takes, while it is active.
   bool modal = false;
+  // Its controls take the keys' focus. A screen played by keys of its own (the
+  // battle's HUD) turns it off, so the arrows and Enter stay its own.
+  bool keyboard_focus = true;
 
  protected:
   // The first canvas routes the world's taps through the UI.

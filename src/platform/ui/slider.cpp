@@ -14,6 +14,14 @@ void Slider::drag_to(float x, Rect rect) {
   if (on_change) on_change(v);
 }
 
+void Slider::step(float by) {
+  if (!interactable) return;
+  float v = clampf(value + by, 0, 1);
+  if (v == value) return;
+  value = v;
+  if (on_change) on_change(v);
+}
+
 void Slider::draw(Painter& painter, Rect rect, float scale) {
   float bar = meter ? rect.h : std::max(4.0f, rect.h * 0.3f);
   Rect groove{rect.x, rect.y + (rect.h - bar) * 0.5f, rect.w, bar};

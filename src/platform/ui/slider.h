@@ -18,6 +18,9 @@ class Slider : public Widget {
   bool meter = false;
 
   bool tappable() const override { return true; }
+  bool focusable() const override { return !meter; }
+  // A key's step along the slider.
+  void step(float by);
   Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
   void draw(Painter& painter, Rect rect, float scale) override;
   // The pointer at reference x over the slider's reference rectangle.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/render_types.h"
 #include "platform/render/screen_overlay.h"
 
 namespace eng::ui {
@@ -10,5 +11,8 @@ class UiOverlay final : public ScreenOverlay {
   static UiOverlay& shared();
   void draw(World& world, Painter& painter) override;
 };
+
+// The keys' focus ring around `r` (output pixels).
+void draw_focus_ring(Painter& painter, Rect r, float scale);
 
 }  // namespace eng::ui

@@ -39,4 +39,13 @@ std::optional<std::string> TextOf(World& world, std::string_view name) {
   return std::nullopt;
 }
 
+bool Shown(World& world, std::string_view name) {
+  std::vector<UiItem> items;
+  collect_ui(world, items);
+  for (const UiItem& it : items)
+    if (it.widget && it.widget->object().name() == name) return true;
+  const GameObject* o = world.find_by_name(name);
+  return o && o->active_in_hierarchy() && !o->get<RectTransform>();
+}
+
 }  // namespace eng::ui

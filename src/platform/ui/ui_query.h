@@ -19,4 +19,7 @@ std::optional<Vec2> TapPoint(World& world, std::string_view name);
 // The text of the topmost active label, or button label, of that name.
 std::optional<std::string> TextOf(World& world, std::string_view name);
 
+// An active UI element of that name is drawn, or an active world object has it.
+bool Shown(World& world, std::string_view name);
+
 }  // namespace eng::ui

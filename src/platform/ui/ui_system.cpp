@@ -1,9 +1,11 @@
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/key_shortcut.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_overlay.h"
@@ -59,7 +61,48 @@ bool UiSystem::route_tap(World& world) {
   return true;
 }
 
+void UiSystem::read_keys(World& world) {
+  const InputState& in = world.input();
+  if (in.pointer_down) keys_in_use_ = false;
+  bool keys = std::any_of(in.keys_down.begin(), in.keys_down.end(), [](Key k) { return k != Key::F11; });
+  if (!keys) return;
+  bool shown = keys_in_use_;
+  keys_in_use_ = true;
+  pad_in_use_ = in.from_pad;
+  press_shortcuts(world);
+  focus_.poll(world, shown);
+}
+
+void UiSystem::press_shortcuts(World& world) {
+  const InputState& in = world.input();
+  std::vector<ObjectHandle> pressed;
+  collect_ui(world, items_);
+  for (const UiItem& it : items_) {
+    auto* shortcut = dynamic_cast<KeyShortcut*>(it.widget);
+    if (shortcut && shortcut->presses && shortcut->went_down(in)) pressed.push_back(shortcut->object().handle());
+  }
+  for (ObjectHandle h : pressed) press(world, h);
+}
+
+bool UiSystem::press(World& world, ObjectHandle button) {
+  GameObject* o = world.get(button);
+  Button* b = o && o->alive() ? o->get<Button>() : nullptr;
+  auto rect = o ? reference_rect(*o, world.viewport()) : std::nullopt;
+  if (!b || !rect || !b->interactable || !b->on_click) return false;
+  const UiItem* item = hit(world, b->hit_rect(*rect).centre());
+  if (!item || !item->widget || item->widget->object().handle() != button) return false;
+  auto click = b->on_click;  // the handler may destroy the button
+  click();
+  return true;
+}
+
+bool UiSystem::covered(World& world) {
+  collect_ui(world, items_);
+  return std::any_of(items_.begin(), items_.end(), [](const UiItem& it) { return !it.widget || it.widget->modal; });
+}
+
 void UiSystem::poll(World& world) {
+  read_keys(world);
   const InputState& in = world.input();
   if (dragging_) {
     if (in.pointer_held || in.pointer_up) drag(world);

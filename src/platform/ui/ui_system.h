@@ -3,6 +3,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/ui_tree.h"
 
 namespace eng {
@@ -29,16 +30,33 @@ class UiSystem {
   bool shows_pressed(const GameObject& o) const;
   Vec2 pointer_reference(World& world) const;
 
+  // A key or a controller was used since the last tap or click: the focus ring
+  // and the key hints show, with a controller's names when it was one.
+  bool keys_in_use() const { return keys_in_use_; }
+  bool pad_in_use() const { return pad_in_use_; }
+  // The control the focus rests on, when the ring shows; none otherwise.
+  ObjectHandle focused() const { return keys_in_use_ ? focus_.focused() : ObjectHandle{}; }
+  // Presses a button for a key, as a tap would, when a tap on it would reach it
+  // now (no open panel covers it); false when it did not.
+  bool press(World& world, ObjectHandle button);
+  // An open modal (a panel, a running transition) takes every tap now.
+  bool covered(World& world);
+
  private:
   void release(World& world);
   void hold(World& world);
   void drag(World& world);
+  void read_keys(World& world);
+  void press_shortcuts(World& world);
   std::vector<UiItem> items_;
   ObjectHandle pressed_;
   double pressedAt_ = 0;  // real time of the press
   bool held_ = false;     // the press became a hold: its release clicks nothing
   ObjectHandle dragging_;
   bool pressed_over_ = false;
+  FocusNavigator focus_;
+  bool keys_in_use_ = false;
+  bool pad_in_use_ = false;
 };
 
 }  // namespace eng::ui

@@ -16,6 +16,8 @@ class Widget : public Component {
   bool raycast_target = false;
 
   virtual bool tappable() const { return raycast_target; }
+  // The keyboard's and a controller's focus may rest on it (buttons, switches, sliders).
+  virtual bool focusable() const { return false; }
   // The rectangle that takes taps (reference units).
   virtual Rect hit_rect(Rect rect) const { return rect; }
   // `rect` in output pixels; `scale` is pixels per reference unit.

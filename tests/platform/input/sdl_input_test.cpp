@@ -33,10 +33,11 @@ class InputSdl : public ::testing::Test {
     e.button.which = which;
     return e;
   }
-  static SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+  static SDL_Event key(SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
   }
@@ -75,6 +76,10 @@ TEST_F(InputSdl, KeysFocusAndQuit) {
   push(key(SDLK_ESCAPE));
   push(key(SDLK_F11));
   push(key(SDLK_a));
+  push(key(SDLK_3));
+  push(key(SDLK_TAB, false, KMOD_LSHIFT));
+  push(key(SDLK_KP_ENTER));
+  push(key(SDLK_F5));  // read by nothing
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -84,7 +89,9 @@ TEST_F(InputSdl, KeysFocusAndQuit) {
   push(quit);
   input.pump(world);
   const InputState& in = world.input();
-  EXPECT_EQ(in.keys_down, (std::vector<Key>{Key::Space, Key::Escape, Key::F11}));
+  EXPECT_EQ(in.keys_down,
+            (std::vector<Key>{Key::Space, Key::Escape, Key::F11, Key::A, Key::Digit3, Key::BackTab, Key::Enter}));
+  EXPECT_FALSE(in.from_pad);
   EXPECT_TRUE(in.focus_lost);
   EXPECT_FALSE(input.has_focus());
   EXPECT_TRUE(in.quit);
