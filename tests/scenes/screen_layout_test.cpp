@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree.h"
 #include "support/session_test.h"
 
