@@ -5,12 +5,14 @@
 
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
+#include "base/tags.h"
 #include "battle/attackordefend.h"
 #include "battle/battle_report.h"
 #include "battle/defender_spawner.h"
 #include "battle/destroytower.h"
 #include "camera/zomm_in_and_out.h"
 #include "platform/core/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace sl {
@@ -89,6 +91,11 @@ void FirstBattleHints::Update() {
     object().SetActive(false);
     return;
   }
+  // The aim's own hint stands in the same place while the fireball is held.
+  const eng::GameObject* aim = world().find_with_tag(tags::kShootCanvas);
+  const bool aiming = aim && aim->active_in_hierarchy();
+  if (auto* plate = object().get<eng::Image>()) plate->color.a = aiming ? 0 : kPlateAlpha;
+  if (auto* label = object().get_in_children<eng::Label>()) label->color.a = aiming ? 0 : 255;
   shown_ += world().time().unscaled_delta_time;
   if (!Done(step_)) return;
   if (++step_ >= kSteps) {

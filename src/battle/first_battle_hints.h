@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/component.h"
 
 namespace sl {
@@ -13,6 +15,7 @@ class FirstBattleHints : public eng::Behaviour {
   static constexpr float kOrderHintSeconds = 12;  // a hint nobody acts on goes after this
   static constexpr int kArmyHintFighters = 3;     // raised in all: the player has the loop
   static constexpr float kPowersHintSeconds = 8;
+  static constexpr uint8_t kPlateAlpha = 190;  // the plate's see-through dark
 
   void Start() override;
   void Update() override;

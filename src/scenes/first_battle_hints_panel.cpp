@@ -7,7 +7,7 @@ namespace sl {
 
 void BuildFirstBattleHints(eng::GameObject& hud) {
   eng::GameObject& plate = ui::Node(hud, "hint plate", {0.5f, 0}, {860, 64}, {0, 300});
-  plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 190));
+  plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, FirstBattleHints::kPlateAlpha));
   eng::Label& text = ui::Text(plate, "hint", "", {0.5f, 0.5f}, {840, 56}, {}, 30, ui::kGold);
   text.wrap = false;
   plate.add<FirstBattleHints>();

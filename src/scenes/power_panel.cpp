@@ -109,6 +109,7 @@ std::function<void()> PowerManagerCall(eng::World& w, eng::ObjectHandle manager,
 GameObject& ShootingPanel(eng::World& w, eng::ObjectHandle manager) {
   GameObject& shoot_canvas = ui::Canvas(w, "shooting panel", 6);
   shoot_canvas.set_tag(std::string(tags::kShootCanvas));
+  // Where the first battle's hints stand: they make way while the player aims.
   GameObject& hint_plate = ui::Node(shoot_canvas, "aim hint plate", {0.5f, 0}, {820, 64}, {0, 300});
   hint_plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, 170));
   ui::Text(hint_plate, "aim hint", "Throw when the sight is on the enemy", {0.5f, 0.5f}, {800, 60}, {}, 38,
@@ -235,8 +236,9 @@ eng::ObjectHandle BuildBackUpAnnouncement(eng::World& w) {
   auto& announcement = canvas.add<BackUpAnnouncement>();
   GameObject& banner = ui::Node(canvas, "backup banner", {0.5f, 0}, {1000, 300}, {0, 320});
   ui::Picture(banner, "backup banner cloth", "effects/backup_banner.svg", {0.5f, 0}, {960, 300}).preserve_aspect = false;
-  ui::Text(banner, "backup title", "The enemy's backup is coming!", {0.5f, 0}, {820, 80}, {0, 48}, 54, ui::kParchment)
-      .wrap = false;
+  // Within the cloth's painted middle at every size.
+  ui::Text(banner, "backup title", "The enemy's backup is coming!", {0.5f, 0}, {720, 80}, {0, 48}, 54, ui::kParchment)
+      .shrink_to_fit = true;
   ui::Text(banner, "backup note", "Your fighters falter", {0.5f, 0}, {820, 60}, {0, 190}, 40, ui::kParchment)
       .wrap = false;
   banner.SetActive(false);

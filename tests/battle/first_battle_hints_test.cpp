@@ -10,6 +10,9 @@
 #include "battle/first_battle_hints.h"
 #include "battle/stars_display.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "base/tags.h"
 
 namespace {
 
@@ -113,4 +116,24 @@ TEST_F(FirstBattle, TheEnemyWaitsForTheNewcomersFirstFighters) {
     }
     EXPECT_GT(income->star, 0.0f);
   }
+}
+
+// While the fireball is aimed, its own hint stands where the first battle's hints do:
+// those make way, and come back after the throw.
+TEST_F(FirstBattle, HintsMakeWayForTheAimsHint) {
+  Load(1);
+  ASSERT_NE(Hints(), nullptr);
+  auto* label = Plate()->get_in_children<eng::Label>();
+  std::vector<eng::Canvas*> canvases;
+  w->find_all(canvases, true);
+  std::vector<eng::GameObject*> aims;
+  for (eng::Canvas* c : canvases)
+    if (c->object().tag() == sl::tags::kShootCanvas) aims.push_back(&c->object());
+  ASSERT_EQ(aims.size(), 1u);
+  aims[0]->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(label->color.a, 0);
+  aims[0]->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(label->color.a, 255);
 }
