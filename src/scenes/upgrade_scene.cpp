@@ -27,12 +27,13 @@ using eng::ObjectHandle;
 struct Kind {
   const char* name;
   const char* icon;
+  const char* stats[2];  // the table's captions under its two figures
 };
-constexpr Kind kKinds[] = {{"Swordsman", "ui/icons/sword.svg"},
-                           {"Bowman", "ui/icons/bow.svg"},
-                           {"Shield-man", "ui/icons/shield.svg"},
-                           {"Hero", "ui/icons/fireball.svg"},
-                           {"Dragon", "ui/icons/dragon.svg"}};
+constexpr Kind kKinds[] = {{"Swordsman", "ui/icons/sword.svg", {"damage", "health"}},
+                           {"Bowman", "ui/icons/bow.svg", {"damage", "health"}},
+                           {"Shield-man", "ui/icons/shield.svg", {"damage", "health"}},
+                           {"Hero", "ui/icons/fireball.svg", {"damage", "aim"}},
+                           {"Dragon", "ui/icons/dragon.svg", {"burn", "loops"}}};
 
 // One figure per level: the kind's picture with its level and a star per level.
 std::vector<ObjectHandle> Figures(GameObject& slot, const Kind& kind) {
@@ -117,10 +118,11 @@ struct StatColumn {
   eng::Align align;
   eng::Color colour;
 };
+// Inside the panel's frame on both sides.
 constexpr StatColumn kStatColumns[] = {
-    {"stat name ", 34, 240, 36, eng::Align::Left, ui::kInk},
-    {"stat value ", 280, 120, 40, eng::Align::Right, ui::kInk},
-    {"stat gain ", 408, 100, 34, eng::Align::Left, eng::Color::rgb(0x2E7D32)},
+    {"stat name ", 52, 220, 36, eng::Align::Left, ui::kInk},
+    {"stat value ", 272, 110, 40, eng::Align::Right, ui::kInk},
+    {"stat gain ", 392, 90, 34, eng::Align::Left, eng::Color::rgb(0x2E7D32)},
 };
 constexpr float kStatTop = 260, kStatStep = 86, kStatHeight = 70;
 
@@ -185,13 +187,18 @@ void AllKindsTable(GameObject& screen, GameObject& controller, Changetext& stats
   std::vector<ObjectHandle>* lists[5] = {&figures.swordmans, &figures.bowmans, &figures.shieldmans, &figures.avatars,
                                          &figures.dragons};
   for (int i = 0; i < 5; ++i) {
-    GameObject& row = ui::Node(table, std::string(kKinds[i].name) + " row", {0, 0}, {480, 120}, {20, 40 + float(i) * 130});
+    GameObject& row = ui::Node(table, std::string(kKinds[i].name) + " row", {0, 0}, {470, 120}, {30, 40 + float(i) * 130});
     *lists[i] = Figures(row, kKinds[i]);
     for (int s = 0; s < 2; ++s) {
-      eng::Label& v = ui::Text(row, std::string(kKinds[i].name) + " stat " + std::to_string(s), "", {1, 0.5f}, {110, 60},
-                               {s == 0 ? -120.0f : 0.0f, 0}, 38, ui::kInk);
+      const std::string stat = std::string(kKinds[i].name) + " stat " + std::to_string(s);
+      const float x = s == 0 ? -130.0f : -16.0f;  // clear of the table's frame
+      eng::Label& v = ui::Text(row, stat, "", {1, 0.5f}, {100, 56}, {x, -10}, 38, ui::kInk);
       v.align = eng::Align::Right;
       stats.texts.push_back(v.object().handle());
+      // What the figure is: the columns mean other things for the hero and the dragon.
+      ui::Text(row, stat + " caption", kKinds[i].stats[s], {1, 0.5f}, {100, 30}, {x, 34}, 24, eng::Color::rgb(0x6B4A2E),
+               false)
+          .align = eng::Align::Right;
     }
   }
 }
