@@ -12,7 +12,9 @@
 #include "campaign/spot_number.h"
 #include "platform/physics/physics.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/line_layout.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/ui_build.h"
 #include "scenes/unit_templates.h"
 
@@ -63,6 +65,16 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   label.bold = true;
   label.wrap = false;
   number.add<SpotNumber>().spot = spot.handle();
+  // The spot is a world object: a tap area over its number takes the keys' focus for it, and
+  // Enter on it is a tap on the spot.
+  const ObjectHandle spot_handle = spot.handle();
+  GameObject& focus_area = w.create("level " + name, &number);
+  eng::RectTransform::stretch(focus_area);
+  auto& focus = focus_area.add<eng::Button>("", [&w, spot_handle] {
+    if (auto* b = w.get<MapLevelButton>(spot_handle)) b->OnTap();
+  });
+  focus.art.clear();
+  focus.pressed_art.clear();
   return spot.handle();
 }
 

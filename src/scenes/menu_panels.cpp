@@ -8,9 +8,10 @@ eng::GameObject& MenuPanel(eng::GameObject& canvas, const std::string& name, con
   eng::GameObject& root = canvas.world().create(name + " panel", &canvas);
   eng::RectTransform::stretch(root);
   eng::GameObject& window = Window(root, name, title, size);
-  // The shade takes the taps that miss the window, so nothing behind reacts.
+  // The shade takes the taps that miss the window, so nothing behind reacts; as a
+  // modal it also keeps the keys' focus inside the window.
   for (eng::GameObject* child : root.children())
-    if (auto* shade = child->get<eng::Image>()) shade->raycast_target = true;
+    if (auto* shade = child->get<eng::Image>()) shade->raycast_target = shade->modal = true;
   return window;
 }
 
