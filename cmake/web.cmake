@@ -5,6 +5,8 @@ if(NOT SIEGELINE_WEB_DEPS)
   message(FATAL_ERROR "the browser build needs -DSIEGELINE_WEB_DEPS=<sources>: run scripts/web")
 endif()
 add_subdirectory(web/deps ${CMAKE_BINARY_DIR}/deps)
+# The desktop's g++ options that clang does not know (-Wno-subobject-linkage).
+add_compile_options(-Wno-unknown-warning-option)
 
 # One thread, and the browser's fetch for HTTP: nothing to link for either.
 add_library(Threads::Threads INTERFACE IMPORTED)

@@ -12,6 +12,7 @@
   // What the tests and the measurements read.
   const page = window.siegeline = {
     marks: {},
+    commits: 0,
     syncs: 0,
     syncFailures: 0,
     savingOk: true,
@@ -138,6 +139,7 @@
   // --- Saves: the data folder in IndexedDB ----------------------------------------
   // A commit checkpoints SQLite's log into its database (so whole files are enough),
   // then asks for a sync; syncs never overlap, and the latest state wins.
+  const SYNC_TIMEOUT_MS = 4000;
   let syncing = false;
   let syncAgain = false;
   function sync() {
@@ -147,7 +149,13 @@
       return;
     }
     syncing = true;
-    FS.syncfs(false, (err) => {
+    // IndexedDB reports a full quota by aborting the transaction, which Emscripten's
+    // IDBFS never hears of: a sync that does not end in time has failed.
+    let ended = false;
+    const end = (err) => {
+      if (ended) return;
+      ended = true;
+      clearTimeout(watchdog);
       syncing = false;
       page.syncs++;
       const ok = !err;
@@ -160,7 +168,9 @@
         syncAgain = false;
         sync();
       }
-    });
+    };
+    const watchdog = setTimeout(() => end(new Error('IndexedDB did not answer')), SYNC_TIMEOUT_MS);
+    FS.syncfs(false, end);
   }
   let FS_ready = false;
   page.sync = sync;
@@ -294,8 +304,12 @@
     siegelineFirstFrame: () => {
       mark('first-frame');
       show('loading', false);
+      sync();  // what the start itself wrote (a first start's reset)
     },
-    siegelineCommitted: sync,
+    siegelineCommitted: () => {
+      page.commits++;
+      sync();
+    },
     siegelineOpen: openLink,
     siegelineQuit: (code) => {
       page.quit = code;

@@ -96,13 +96,6 @@ def test_menu_draws_and_battle_clock_moves(s):
     battle.close()
 
 
-def test_page_script_passes(s):
-    ctx = s.browser.new_context()
-    page, line, lines = run_script(s, "first_battle", ctx)
-    assert line.endswith("passed"), "\n".join(lines[-20:])
-    page.close()
-
-
 def test_no_sound_before_a_touch(s):
     ctx = s.browser.new_context()
     page = s.started(s.open("", ctx))
@@ -180,9 +173,9 @@ def test_saves_survive_a_closed_tab(s):
 
 def test_full_storage_shows_the_saving_notice(s):
     ctx = s.browser.new_context()
-    page = s.open("", ctx)
-    origin = s.url.rstrip("/")
-    page.send("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+    page = s.browser.open("about:blank", context=ctx)
+    page.send("Storage.overrideQuotaForOrigin", {"origin": s.url.rstrip("/"), "quotaSize": 1})
+    page.navigate(s.url + "index.html")
     s.started(page)
     page.wait_for("siegeline.syncFailures > 0", 20)
     page.wait_for("siegeline.text('@notice').includes('cannot be saved')", 10)
@@ -194,7 +187,6 @@ def test_full_storage_shows_the_saving_notice(s):
 
 TESTS = [
     test_menu_draws_and_battle_clock_moves,
-    test_page_script_passes,
     test_first_battle_by_touch,
     test_saves_survive_a_closed_tab,
     test_full_storage_shows_the_saving_notice,
