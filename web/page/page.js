@@ -185,11 +185,13 @@
   // --- One tab at a time ----------------------------------------------------------
   // Web Locks need a secure context (https or this machine); a page opened over
   // plain http from another computer asks its other tabs over a BroadcastChannel.
-  function takeTheLock(granted, refused) {
+  function takeTheLock(granted, refused, tries = 4) {
     if (navigator.locks) {
       navigator.locks.request('siegeline-save', { ifAvailable: true }, (lock) => {
         if (!lock) {
-          refused();
+          // A tab closed a moment ago may still hold it.
+          if (tries > 1) setTimeout(() => takeTheLock(granted, refused, tries - 1), 400);
+          else refused();
           return undefined;
         }
         granted();

@@ -186,11 +186,15 @@ class Page:
 
     def wait_for(self, expression, timeout=60):
         deadline = time.time() + timeout
+        last = None
         while time.time() < deadline:
-            if self.eval(expression):
-                return
+            try:
+                if self.eval(expression):
+                    return
+            except AssertionError as e:  # the page is not there yet
+                last = e
             time.sleep(0.05)
-        raise AssertionError(f"{expression} stayed false for {timeout} s")
+        raise AssertionError(f"{expression} stayed false for {timeout} s" + (f" ({last})" if last else ""))
 
     def screenshot(self, path=None):
         data = base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
