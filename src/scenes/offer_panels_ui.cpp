@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "audio/game_clips.h"
+#include "audio/play_effect.h"
 #include "base/prefs_keys.h"
+#include "base/refusal_shake.h"
 #include "base/tags.h"
 #include "battle/scropts_manager.h"
 #include "economy/add_manager.h"
@@ -50,6 +53,7 @@ void Card(GameObject& grid, int index, const std::string& name, const std::strin
   eng::Button& b = ui::TextButton(card, name + " buy", price, {0.5f, 1}, {216, 86}, {0, -14}, std::move(buy));
   b.icon = priceIcon;
   b.text_size = 36;
+  b.object().add<RefusalShake>();  // a purchase that cannot be made shakes its button
 }
 
 // A balance on the panel's foot: an icon and a label kept up to date by `Shows`.
@@ -174,8 +178,14 @@ void CoinItemOfferCards(eng::World& w, GameObject& grid, int first, ObjectHandle
            if (!g || !prefs) return;
            int before = prefs->GetInt(key);
            (g->get<CoinsIap>()->*op)();
+           if (prefs->GetInt(key) <= before) {
+             // Short of what it needs: refused where the player looks, and heard.
+             if (GameObject* button = w.find_by_name(name + " buy")) ShakeRefused(w, button->handle());
+             PlayEffect(w, clip::kRefused, kUnitEffectVolume);
+             return;
+           }
            // Bought in the panel its own button opened: the boost starts at once.
-           if (prefs->GetInt(key) > before && boosts->opener == name && boosts->start) boosts->start(name);
+           if (boosts->opener == name && boosts->start) boosts->start(name);
          });
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/audio_fixture.h"
 #include "audio/game_clips.h"
+#include "base/refusal_shake.h"
 #include "battle/gtower.h"
 #include "battle/stars_display.h"
 #include "battle/stars_full_notice.h"
@@ -78,6 +79,21 @@ TEST_F(BattleWarnings, ALongPressNamesAPowerAndATapBuysIt) {
   // Called: told at once, with a roar, though it flies in a few seconds later.
   EXPECT_EQ(eng::ui::TextOf(*w, "power name"), "The dragon is on its way!\nThe next costs 20");
   EXPECT_EQ(heard(sl::clip::kDragonRoarLow), 1u);
+}
+
+// A coin item the balance cannot reach shakes its button and buzzes, and takes nothing.
+TEST_F(BattleWarnings, ARefusedCoinItemShakesItsButton) {
+  session.prefs().SetInt("Coins", 400);  // double speed takes 350 but needs 450
+  session.prefs().SetInt("DoubleTime", 0);
+  tap("shop");
+  tap("shop coins");
+  tap("double speed buy");
+  EXPECT_EQ(session.prefs().GetInt("DoubleTime"), 0);
+  EXPECT_EQ(session.prefs().GetInt("Coins"), 400);
+  auto* shake = w->find_by_name("double speed buy")->get<sl::RefusalShake>();
+  ASSERT_NE(shake, nullptr);
+  EXPECT_TRUE(shake->Shaking());
+  EXPECT_EQ(heard(sl::clip::kRefused), 1u);
 }
 
 TEST_F(BattleWarnings, FullStarsGlowAndATapOnThemSaysWhy) {
