@@ -118,14 +118,15 @@ CampaignCards BuildCampaignCards(GameObject& canvas, const MenuActions& actions)
 
 DifficultyPanel BuildDifficultyPanel(GameObject& canvas, const MenuActions& actions) {
   eng::World& w = actions.world();
-  GameObject& mode = ui::Node(canvas, "difficulty", {0.5f, 0.5f}, {860, 760}, {0, 60});
+  GameObject& mode = ui::Node(canvas, "difficulty", {0.5f, 0.5f}, {860, 800}, {0, 60});
   mode.add<eng::Panel>();
   ui::Text(mode, "difficulty title", "Difficulty", {0.5f, 0}, {760, 100}, {0, 36}, 76);
   ObjectHandle highlights[3];
   eng::LineLayout column = eng::LineLayout::Column({0, 150}, 136);
   for (int i = 0; i < 3; ++i) highlights[i] = DifficultyRow(mode, actions, kDifficultyChoices[i], column.next().y);
   ui::Note(mode, "difficulty note", "Harder battles win finer medals.", {720, 56}, {0, 560}, 36);
-  ui::TextButton(mode, "map", "To the map", {0.5f, 1}, {440, 116}, {0, -30}, actions.menu([&w](OpenAndClose& m) {
+  // Clear of the note above and of the frame below.
+  ui::TextButton(mode, "map", "To the map", {0.5f, 1}, {440, 116}, {0, -50}, actions.menu([&w](OpenAndClose& m) {
                    // The insane campaign's towers stand half as long.
                    auto* p = w.service<PrefsStore>();
                    m.LoadMap(p && GameMode(*p) == keys::kInsaneMode ? 2 : 1);

@@ -55,11 +55,12 @@ void Boat(eng::World& w, std::string_view tag, const char* art, eng::Vec3 at, bo
   if (faces_left) hull.transform().local_scale = {1, -1, 1};
 }
 
-void Fleets(eng::World& w, float water_y, float span) {
-  Boat<GoodBoat>(w, tags::kGoodBoat, "scenery/good_boat.svg", {-span, water_y + 0.35f, 0}, false);
-  Boat<GoodBoat>(w, tags::kGoodBoat, "scenery/good_boat.svg", {-span - 2.5f, water_y + 0.1f, 0}, false);
-  Boat<BadBoat>(w, tags::kBadBoat, "scenery/bad_boat.svg", {span, water_y + 0.25f, 0}, true);
-  Boat<BadBoat>(w, tags::kBadBoat, "scenery/bad_boat.svg", {span + 3.0f, water_y, 0}, true);
+// The two fleets start `span` either side of `meet_x` and sail to meet there.
+void Fleets(eng::World& w, float water_y, float span, float meet_x = 0) {
+  Boat<GoodBoat>(w, tags::kGoodBoat, "scenery/good_boat.svg", {meet_x - span, water_y + 0.35f, 0}, false);
+  Boat<GoodBoat>(w, tags::kGoodBoat, "scenery/good_boat.svg", {meet_x - span - 2.5f, water_y + 0.1f, 0}, false);
+  Boat<BadBoat>(w, tags::kBadBoat, "scenery/bad_boat.svg", {meet_x + span, water_y + 0.25f, 0}, true);
+  Boat<BadBoat>(w, tags::kBadBoat, "scenery/bad_boat.svg", {meet_x + span + 3.0f, water_y, 0}, true);
 }
 
 eng::Template BirdTemplate() {
@@ -124,13 +125,15 @@ void AddMenuScenery(eng::World& w, eng::GameObject& camera) {
   Art(w, "hills", "background/hills.svg", {0, -3.9f, 5}, {30.1f, 4.7f}, {0.5f, 1.0f}, -200);
   // Lake and ground as wide as a 21:9 view (25.6 units) and a little more.
   Lake(w, -2.55f, -3.5f, 27.0f);
-  Fleets(w, -3.1f, 6.5f);
+  // They meet between the main buttons and the enemy's tower, not behind the buttons.
+  Fleets(w, -3.1f, 11.0f, 4.5f);
   // Deep enough for the taller view of a 4:3 screen (down to -7.2).
   Art(w, "ground", "background/ground.svg", {0, -3.35f, 1}, {27.0f, 4.2f}, {0.5f, 0.0f}, -100);
   Art(w, "player tower", "towers/player_tower.svg", {-7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Art(w, "enemy tower", "towers/enemy_tower.svg", {7.6f, -4.3f, 0}, {3.2f, 7.2f}, {0.5f, 1.0f}, -50);
   Flocks(w, 12);
-  Hawk(w, {0, 2.4f}, 5, 0.7f);
+  // High over the player's tower, clear of the title.
+  Hawk(w, {-7.4f, 4.4f}, 1.4f, 0.45f);
 }
 
 }  // namespace sl
