@@ -1,7 +1,10 @@
 #include "app/help_text.h"
 
+#include <algorithm>
+
 #include "app/build_info.h"
 #include "app/options.h"
+#include "scenes/battle_keys.h"
 
 namespace sl {
 
@@ -13,6 +16,18 @@ const char* kExitCodes =
     "  1  failed at run time (no assets, no window, a file that cannot be written, a failed check)\n"
     "  2  bad usage (an unknown option, a value out of range, a script that does not parse)\n"
     "  3  the data folder is in use by another copy of the game\n";
+
+// The battle's and the menus' keys, a controller's buttons in brackets.
+std::string KeysHelp() {
+  std::string out = "keys and controller buttons:\n";
+  for (const ControlLine& line : ControlLines()) {
+    std::string term = line.keys;
+    if (*line.pad) term += std::string(" (") + line.pad + ")";
+    term.resize(std::max<size_t>(term.size() + 2, 21), ' ');
+    out += "  " + term + line.what + "\n";
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -60,7 +75,7 @@ std::string ProgramHelp() {
          "                       siegeline/ folder (default: ~/.config/siegeline)\n"
          "  XDG_CACHE_HOME       rasterised art is cached in its siegeline/ folder (default: ~/.cache)\n"
          "\n" +
-         std::string(kExitCodes);
+         KeysHelp() + "\n" + std::string(kExitCodes);
 }
 
 std::string PrefsHelp() {

@@ -62,7 +62,24 @@ eng::ObjectHandle DeployMarker(eng::World& w) {
   return marker.handle();
 }
 
+constexpr ControlLine kControlLines[] = {
+    {"1 2 3", "LB RB", "pick swordsman, bowman, shield-man"},
+    {"Enter", "LT RT", "deploy the picked kind at the marker"},
+    {"Up Down", "d-pad", "move the marker up or down the column"},
+    {"Q W E", "X Y A", "attack, defend, organised attack"},
+    {"A S D", "", "dragon, fireball, arrow rain"},
+    {"F G H J", "", "sword, bow, shield, mixed legions"},
+    {"Space", "", "deploy gauge; throw the fireball"},
+    {"Z X C", "", "zoom, double speed, double income"},
+    {"P Esc", "Start B", "pause; back in the menus"},
+    {"arrows Tab", "stick d-pad", "move the focus in menus and panels"},
+    {"Enter Space", "A", "press the focused control"},
+    {"F11", "", "full screen"},
+};
+
 }  // namespace
+
+std::span<const ControlLine> ControlLines() { return kControlLines; }
 
 void AddBattleKeys(eng::World& w, const BattleScreen& screen, eng::ObjectHandle column) {
   for (const char* name : kBattleOwnKeyCanvases)

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "platform/core/handle.h"
 
 namespace eng {
@@ -15,5 +17,13 @@ struct BattleScreen;
 // the orders, its shoulders pick the kind and a trigger deploys. Space (gauge,
 // fireball) and Escape (pause) stay with what reads them.
 void AddBattleKeys(eng::World& w, const BattleScreen& screen, eng::ObjectHandle column);
+
+// One line of the controls as the pause panel's page and --help tell them.
+struct ControlLine {
+  const char* keys;
+  const char* pad;  // a controller's buttons; empty: none
+  const char* what;
+};
+std::span<const ControlLine> ControlLines();
 
 }  // namespace sl

@@ -2,6 +2,7 @@
 
 #include "battle/reload.h"
 #include "platform/ui/line_layout.h"
+#include "scenes/controls_page.h"
 #include "scenes/manager_call.h"
 #include "scenes/sound_controls.h"
 #include "scenes/ui_build.h"
@@ -33,6 +34,11 @@ PausePanel BuildPausePanel(eng::World& w, eng::ObjectHandle manager) {
   // The buttons on the left, the music and sounds switches stacked on the right.
   SoundSwitch(window, true, {0.5f, 0}, {kSwitchesX, 240});
   SoundSwitch(window, false, {0.5f, 0}, {kSwitchesX, 400});
+  // Every key and controller button, on a page of its own over the panel.
+  const eng::ObjectHandle controls = BuildControlsPage(canvas);
+  ui::TextButton(window, "controls", "Controls", {0.5f, 0}, size, {kSwitchesX, 540}, [&w, controls] {
+    if (eng::GameObject* page = w.get(controls)) page->SetActive(true);
+  });
   canvas.SetActive(false);
   return {canvas.handle(), window.handle()};
 }
