@@ -112,7 +112,7 @@ set(page ".\\\" Made from the program's --help by cmake/man_page.cmake: edit the
 string(APPEND page ".TH SIEGELINE 6 \"${DATE}\" \"${version_line}\" \"Games\"\n"
                    ".SH NAME\nsiegeline \\- ${summary}\n")
 help_lines(main --help)
-set(names "options;OPTIONS;sub-commands;COMMANDS;environment;ENVIRONMENT;exit codes;EXIT STATUS")
+set(names "options;OPTIONS;sub-commands;COMMANDS;environment;ENVIRONMENT;keys and controller buttons;KEYS;exit codes;EXIT STATUS")
 help_to_roff("${main}" SYNOPSIS "${names}" "" roff)
 # The sub-commands' own pages go after the list of commands, before the environment.
 string(FIND "${roff}" ".SH ENVIRONMENT" at)
