@@ -196,9 +196,10 @@ void AllKindsTable(GameObject& screen, GameObject& controller, Changetext& stats
       v.align = eng::Align::Right;
       stats.texts.push_back(v.object().handle());
       // What the figure is: the columns mean other things for the hero and the dragon.
-      ui::Text(row, stat + " caption", kKinds[i].stats[s], {1, 0.5f}, {100, 30}, {x, 34}, 24, eng::Color::rgb(0x6B4A2E),
-               false)
-          .align = eng::Align::Right;
+      eng::Label& caption = ui::Text(row, stat + " caption", kKinds[i].stats[s], {1, 0.5f}, {100, 30}, {x, 34}, 24,
+                                     eng::Color::rgb(0x6B4A2E), false);
+      caption.align = eng::Align::Right;
+      caption.shrink_to_fit = true;
     }
   }
 }
