@@ -1,5 +1,6 @@
 /* SDL's own Emscripten configuration, cut to what the game uses: video with the
-   software renderer, events, audio, timers. No GL, joysticks, haptics or sensors. */
+   software renderer, events, audio, timers, game controllers (the browser's Gamepad
+   API). No GL, haptics or sensors. */
 #ifndef SIEGELINE_SDL_CONFIG_H
 #define SIEGELINE_SDL_CONFIG_H
 
@@ -8,13 +9,11 @@
 #undef SDL_VIDEO_RENDER_OGL_ES2
 #undef SDL_VIDEO_OPENGL_ES2
 #undef SDL_VIDEO_OPENGL_EGL
-#undef SDL_JOYSTICK_EMSCRIPTEN
 #undef SDL_SENSOR_DUMMY
 #undef SDL_AUDIO_DRIVER_DISK
 #undef SDL_LOADSO_DLOPEN
 #undef HAVE_DLOPEN
 
-#define SDL_JOYSTICK_DISABLED 1
 #define SDL_SENSOR_DISABLED 1
 #define SDL_LOADSO_DISABLED 1
 #define SDL_VIDEO_VULKAN 0

@@ -272,6 +272,10 @@
       ENV.XDG_CONFIG_HOME = '/config';
       ENV.SIEGELINE_ASSET_DIR = '/assets';
       if (time && /^https?:\/\//.test(time)) ENV.SIEGELINE_TIME_SERVICE_URL = time;
+      // Settings a host page (or a test) gives before the game loads.
+      for (const [key, value] of Object.entries(window.siegelineSettings || {})) {
+        if (/^SIEGELINE_[A-Z_]+$/.test(key)) ENV[key] = String(value);
+      }
       if (script !== null) {
         addRunDependency('siegeline-script');
         loadScript(() => removeRunDependency('siegeline-script'));

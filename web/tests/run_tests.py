@@ -103,6 +103,11 @@ def test_no_sound_before_a_touch(s):
     assert page.eval("siegeline.audioState()") != "running", "sound ran before any gesture"
     page.touch(40, 40)
     page.wait_for("siegeline.audioState() === 'running'", 10)
+    # SDL mixes into the buffer its audio node hands it: the music is in there.
+    page.wait_for("""(() => {
+      const b = Module.SDL2.audio && Module.SDL2.audio.currentOutputBuffer;
+      return !!b && b.getChannelData(0).some((v) => Math.abs(v) > 1e-4);
+    })()""", 10)
     page.close()
 
 
@@ -185,6 +190,54 @@ def test_full_storage_shows_the_saving_notice(s):
     page.close()
 
 
+def story_closed(s, page):
+    """A first start tells the story first: past it, to the menu."""
+    page.wait_for("siegeline.text('@where story continue') !== ''", 20)
+    page.touch(*css_point(page, "story continue"))
+    time.sleep(1)
+
+
+def test_a_link_opens_a_tab(s):
+    ctx = s.browser.new_context()
+    address = s.url + "icon.svg"  # on this machine: no page elsewhere is ever asked for
+    page = s.browser.open("about:blank", context=ctx)
+    page.send("Page.addScriptToEvaluateOnNewDocument", {
+        "source": f"window.siegelineSettings = {{ SIEGELINE_FACEBOOK_PAGE_URL: '{address}' }};"})
+    s.browser.send("Target.setDiscoverTargets", {"discover": True})
+    page.navigate(s.url + "index.html")
+    s.started(page)
+    story_closed(s, page)
+    page.touch(*css_point(page, "leaderboards"))
+    time.sleep(1)
+    page.touch(*css_point(page, "facebook"))
+    deadline, seen = time.time() + 10, []
+    while time.time() < deadline and address not in seen:
+        try:
+            e = s.browser.browser_events.get(timeout=0.5)
+        except Exception:
+            continue
+        if e.get("method") in ("Target.targetCreated", "Target.targetInfoChanged"):
+            info = e["params"]["targetInfo"]
+            seen.append(info.get("url"))
+            if info.get("url") == address:
+                s.browser.send("Target.closeTarget", {"targetId": info["targetId"]})
+    s.browser.send("Target.setDiscoverTargets", {"discover": False})
+    assert address in seen, f"no tab opened {address}; tabs seen: {seen}"
+    assert page.eval("siegeline.opened").count(address) == 1
+    page.close()
+
+
+def test_quit_says_the_game_is_closed(s):
+    ctx = s.browser.new_context()
+    page = s.started(s.open("", ctx))
+    story_closed(s, page)
+    page.touch(*css_point(page, "quit"))
+    page.wait_for("!document.getElementById('stopped').hidden", 10)
+    assert "closed" in page.eval("document.getElementById('stopped-text').textContent")
+    assert page.eval("siegeline.quit") == 0
+    page.close()
+
+
 TESTS = [
     test_menu_draws_and_battle_clock_moves,
     test_first_battle_by_touch,
@@ -193,6 +246,8 @@ TESTS = [
     test_no_sound_before_a_touch,
     test_second_tab_is_refused,
     test_upright_phone_waits,
+    test_a_link_opens_a_tab,
+    test_quit_says_the_game_is_closed,
 ]
 
 
