@@ -136,6 +136,7 @@ void EnergyReadout(GameObject& hud) {
   eng::Label& energy = ui::Text(energy_box, "energy", "0", {1, 0.5f}, {140, 80}, {-20, 0}, 52, ui::kInk);
   energy.align = eng::Align::Left;
   energy.wrap = false;
+  energy.shrink_to_fit = true;
   energy.object().add<StoredCount>().key = std::string(keys::kEnergy);
 }
 

@@ -95,6 +95,26 @@ std::vector<eng::GameObject*> ShadedPanels(eng::World& w) {
   return out;
 }
 
+// Balances at the top of a stored int: every label that shows one keeps it on one line,
+// drawn smaller if it must (the label test holds the drawing to the box).
+TEST_F(ScreenLayout, EveryBalanceLabelHoldsTheLargestBalance) {
+  for (std::string_view key : {"Coins", "Gems", "Energy"}) session.prefs().SetInt(key, 2147483647);
+  for (int scene : {16, 14, 15, 2}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    w->load_scene_now(scene);
+    frames(3);
+    std::vector<eng::Label*> labels;
+    w->find_all(labels, true);
+    int shown = 0;
+    for (eng::Label* l : labels) {
+      if (l->text != "2147483647") continue;
+      ++shown;
+      EXPECT_TRUE(l->shrink_to_fit) << l->object().name() << " may wrap or run out of its box";
+    }
+    EXPECT_GT(shown, 0);
+  }
+}
+
 TEST_F(ScreenLayout, EveryScreenAndPanelFitsEveryShape) {
   for (eng::Viewport shape : kShapes) {
     for (int scene : {0, 16, 14, 15, 2}) {
