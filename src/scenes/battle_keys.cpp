@@ -33,8 +33,8 @@ constexpr ButtonKey kBattleButtonKeys[] = {
     {"attack", Key::Q, Key::PadX},
     {"defend", Key::W, Key::PadY},
     {"organised attack", Key::E, Key::PadA},
-    {"dragon", Key::A, Key::Other, "", true, 1},
-    {"fireball", Key::S, Key::Other, "", true, 1},
+    {"dragon", Key::A, Key::Left, "", true, 1},
+    {"fireball", Key::S, Key::Right, "", true, 1},
     {"arrow rain", Key::D, Key::Other, "", true, 1},
     {"sword legion", Key::F, Key::Other, "", true, 1},
     {"bow legion", Key::G, Key::Other, "", true, 1},
@@ -45,7 +45,7 @@ constexpr ButtonKey kBattleButtonKeys[] = {
     {"double income", Key::C},
     {"pause", Key::P, Key::Other, "Start"},
     // Space throws by itself (the fireball reads it): the hint only names it.
-    {"throw", Key::Space, Key::Other, "", false},
+    {"throw", Key::Space, Key::PadBack, "", false},
 };
 
 // The canvases the battle plays by its own keys: the arrows and Enter are the
@@ -67,9 +67,9 @@ constexpr ControlLine kControlLines[] = {
     {"Enter", "LT RT", "deploy the picked kind at the marker"},
     {"Up Down", "d-pad", "move the marker up or down the column"},
     {"Q W E", "X Y A", "attack, defend, organised attack"},
-    {"A S D", "", "dragon, fireball, arrow rain"},
+    {"A S D", "Left Right", "dragon, fireball, arrow rain"},
     {"F G H J", "", "sword, bow, shield, mixed legions"},
-    {"Space", "", "deploy gauge; throw the fireball"},
+    {"Space", "Back", "throw the fireball; Space: the gauge too"},
     {"Z X C", "", "zoom, double speed, double income"},
     {"P Esc", "Start B", "pause; back in the menus"},
     {"arrows Tab", "stick d-pad", "move the focus in menus and panels"},

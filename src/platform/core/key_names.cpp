@@ -20,7 +20,7 @@ constexpr KeyName kNamedKeys[] = {
     {"pad-a", Key::PadA, true},          {"pad-b", Key::Escape, true},       {"pad-x", Key::PadX, true},
     {"pad-y", Key::PadY, true},          {"pad-lb", Key::PadLeftShoulder, true},
     {"pad-rb", Key::PadRightShoulder, true}, {"pad-lt", Key::PadLeftTrigger, true},
-    {"pad-rt", Key::PadRightTrigger, true},  {"pad-start", Key::Escape, true},
+    {"pad-rt", Key::PadRightTrigger, true},  {"pad-back", Key::PadBack, true},  {"pad-start", Key::Escape, true},
     {"pad-up", Key::Up, true},           {"pad-down", Key::Down, true},      {"pad-left", Key::Left, true},
     {"pad-right", Key::Right, true},
 };
@@ -55,6 +55,9 @@ std::string KeyLabel(Key key, bool pad) {
       case Key::PadRightShoulder: return "RB";
       case Key::PadLeftTrigger: return "LT";
       case Key::PadRightTrigger: return "RT";
+      case Key::PadBack: return "Back";
+      case Key::Left: return "Left";
+      case Key::Right: return "Right";
       case Key::Up: return "Up";
       case Key::Down: return "Down";
       default: return {};

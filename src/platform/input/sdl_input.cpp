@@ -53,6 +53,7 @@ Key pad_key_of(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
     case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
     case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;

@@ -15,8 +15,8 @@ constexpr float kTextSize = 28;
 }  // namespace
 
 bool KeyShortcut::went_down(const InputState& in) const {
-  Key k = in.from_pad ? pad_key : key;
-  return k != Key::Other && in.key_down(k);
+  if (in.from_pad) return pad_key != Key::Other && in.key_down(pad_key);
+  return presses && key != Key::Other && in.key_down(key);
 }
 
 std::string KeyShortcut::shown_label() const {

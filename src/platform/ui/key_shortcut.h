@@ -15,7 +15,8 @@ class KeyShortcut : public Widget {
   KeyShortcut(Key k, Key pad = Key::Other) : key(k), pad_key(pad) {}
   Key key = Key::Other;
   Key pad_key = Key::Other;  // on a controller; Other: none
-  // Off for a hint of a key that something else reads (Space throws, Escape pauses).
+  // Off for a hint of a key that something else reads (Space throws, Escape
+  // pauses); the controller's button always presses.
   bool presses = true;
   // What the plate says instead of the key's own name (a key pair, "Start").
   std::string label, pad_label;

@@ -79,7 +79,7 @@ void UiSystem::press_shortcuts(World& world) {
   collect_ui(world, items_);
   for (const UiItem& it : items_) {
     auto* shortcut = dynamic_cast<KeyShortcut*>(it.widget);
-    if (shortcut && shortcut->presses && shortcut->went_down(in)) pressed.push_back(shortcut->object().handle());
+    if (shortcut && shortcut->went_down(in)) pressed.push_back(shortcut->object().handle());
   }
   for (ObjectHandle h : pressed) press(world, h);
 }
