@@ -129,7 +129,7 @@ def battle(url, width, height, scale, mobile):
             peak = max(peak, rss_mib(process_tree(b.process.pid)))
             time.sleep(0.5)
     threading.Thread(target=sample, daemon=True).start()
-    page.wait_line(lambda l: l.startswith(path + ": "), 120)
+    end = page.wait_line(lambda l: l.startswith(path + ": "), 120)
     done.set()
     cpu1, t1 = cpu_seconds(process_tree(b.process.pid)), time.time()
     times = page.eval("frameTimes")[n0:]
@@ -139,7 +139,7 @@ def battle(url, width, height, scale, mobile):
     q = lambda p: gaps[min(len(gaps) - 1, int(p * len(gaps)))]  # noqa: E731
     print(f"  page {width}x{height}x{scale}: {fps:.1f} frames/s; intervals ms median {q(0.5):.1f},"
           f" 95% {q(0.95):.1f}, 99% {q(0.99):.1f}, max {gaps[-1]:.1f};"
-          f" Chromium CPU {(cpu1 - cpu0) / (t1 - t0):.2f} cores; peak RSS {peak:.0f} MiB")
+          f" Chromium CPU {(cpu1 - cpu0) / (t1 - t0):.2f} cores; peak RSS {peak:.0f} MiB ({end.split(': ')[-1]})")
 
 
 def desktop(program, width, height):
