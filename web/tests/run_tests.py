@@ -5,6 +5,7 @@ with a phone's metrics (844 x 390 CSS px at a pixel ratio of 3, touch, mobile).
 Usage: run_tests.py PAGE_FOLDER [NAME...]   (names pick tests; none runs them all)
 """
 import os
+import subprocess
 import sys
 import threading
 import time
@@ -238,6 +239,20 @@ def test_quit_says_the_game_is_closed(s):
     page.close()
 
 
+def test_sim_under_node_plays_the_desktops_battles(s):
+    """The same program built with em++ and run by Node draws the same seeded battles."""
+    root = os.path.abspath(os.path.join(HERE, "..", ".."))
+    desktop = os.path.join(root, "build", "siegeline")
+    node_build = os.path.join(os.path.dirname(os.path.abspath(s.folder)), "game", "siegeline_node.js")
+    assert os.path.exists(desktop), f"{desktop} is not built (scripts/test builds it first)"
+    args = ["sim", "--bot", "greedy", "--level", "all", "--seed", "1", "--runs", "26"]
+    want = subprocess.run([desktop, *args], capture_output=True, check=True).stdout
+    got = subprocess.run(["node", "--no-experimental-fetch", node_build, *args], capture_output=True,
+                         check=True).stdout
+    assert want.count(b"\n") == 26
+    assert got == want, "the browser's compiler plays other battles"
+
+
 TESTS = [
     test_menu_draws_and_battle_clock_moves,
     test_first_battle_by_touch,
@@ -248,6 +263,7 @@ TESTS = [
     test_upright_phone_waits,
     test_a_link_opens_a_tab,
     test_quit_says_the_game_is_closed,
+    test_sim_under_node_plays_the_desktops_battles,
 ]
 
 
