@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/closes_with_panel.h"
 #include "scenes/battle_keys.h"
 #include "scenes/menu_panels.h"
 #include "scenes/ui_build.h"
@@ -44,6 +45,9 @@ eng::ObjectHandle BuildControlsPage(eng::GameObject& canvas) {
     if (eng::GameObject* r = w.get(root_handle)) r->SetActive(false);
   });
   root->SetActive(false);
+  auto& closer = w.create("controls page closer").add<ClosesWithPanel>();
+  closer.panel = canvas.handle();
+  closer.page = root_handle;
   return root_handle;
 }
 
