@@ -2,6 +2,8 @@
 // stars that have stopped growing.
 #include <gtest/gtest.h>
 
+#include "support/world_steps.h"
+
 #include "audio/audio_fixture.h"
 #include "audio/game_clips.h"
 #include "base/refusal_shake.h"
@@ -18,18 +20,7 @@ struct BattleWarnings : sltest::SoundWorld {
     w->load_scene_now(2);
     frames(2);
   }
-  void tap(std::string_view name) {
-    auto at = eng::ui::TapPoint(*w, name);
-    ASSERT_TRUE(at) << name;
-    auto& in = w->input();
-    in.pointer_down = in.pointer_held = true;
-    in.pointer_pixels = *at;
-    w->frame();
-    in.pointer_down = in.pointer_held = false;
-    in.pointer_up = true;
-    w->frame();
-    in.pointer_up = false;
-  }
+  void tap(std::string_view name) { ASSERT_TRUE(sltest::TapNamed(*w, name)) << name; }
 };
 
 TEST_F(BattleWarnings, ABlowOnTheTowerFlashesItsBarAndSoundsTheHornAtMostEverySixSeconds) {

@@ -1,6 +1,8 @@
 // Winning a real battle and leaving through its win panel, adverts included.
 #include <gtest/gtest.h>
 
+#include "support/world_steps.h"
+
 #include <string>
 
 #include "battle/destroytower.h"
@@ -20,18 +22,7 @@ struct WinPanel : sltest::SessionTest {
     session.prefs().SetInt("mode", 1);
     session.prefs().SetFloat("Difficulty", 0.6f);
   }
-  // A finger on the named control, lifted on the next frame.
-  void tap(std::string_view name) {
-    auto at = eng::ui::TapPoint(*w, name);
-    ASSERT_TRUE(at) << name;
-    auto& in = w->input();
-    in.pointer_down = in.pointer_held = true;
-    in.pointer_pixels = *at;
-    w->frame();
-    in.pointer_held = false;
-    in.pointer_up = true;
-    w->frame();
-  }
+  void tap(std::string_view name) { ASSERT_TRUE(sltest::TapNamed(*w, name)) << name; }
   // The enemy tower brought down, and the frozen win panel waiting.
   void win(int level) {
     w->load_scene_now(level);

@@ -53,17 +53,7 @@ struct LocalAdverts : ::testing::Test {
     w.load_scene_now(1);
   }
   void frames(int n) { sltest::Frames(w, n); }
-  void tap(std::string_view name) {
-    auto at = eng::ui::TapPoint(w, name);
-    ASSERT_TRUE(at) << name;
-    auto& in = w.input();
-    in.pointer_down = in.pointer_held = true;
-    in.pointer_pixels = *at;
-    w.frame();
-    in.pointer_held = false;
-    in.pointer_up = true;
-    w.frame();
-  }
+  void tap(std::string_view name) { ASSERT_TRUE(sltest::TapNamed(w, name)) << name; }
   eng::GameObject* card() const { return w.find_by_name("advert card"); }
 };
 
