@@ -13,6 +13,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tree.h"
 #include "platform/ui/widget.h"
+#include "support/screen_panels.h"
 #include "support/session_test.h"
 
 namespace {
@@ -61,17 +62,6 @@ struct FocusReach : sltest::SessionTest {
   }
 };
 
-std::vector<eng::GameObject*> FocusReachPanels(eng::World& w) {
-  std::vector<eng::Image*> images;
-  w.find_all(images, true);
-  std::vector<eng::GameObject*> out;
-  for (eng::Image* i : images) {
-    const std::string& n = i->object().name();
-    if (n.size() > 6 && n.compare(n.size() - 6, 6, " shade") == 0 && i->object().parent())
-      out.push_back(i->object().parent());
-  }
-  return out;
-}
 
 TEST_F(FocusReach, TabReachesEveryControlOfEveryScreenAndPanel) {
   for (int scene : {0, 16, 14, 15, 2}) {
@@ -80,7 +70,7 @@ TEST_F(FocusReach, TabReachesEveryControlOfEveryScreenAndPanel) {
     frames(3);
     // The story a first start tells over the menu is closed first, as its button does.
     if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
-    const std::vector<eng::GameObject*> panels = FocusReachPanels(*w);
+    const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
     for (eng::GameObject* p : panels) p->SetActive(false);
     frames(1);
     if (scene != 2) ExpectAllReached(nullptr);  // the battle's HUD plays by its own keys

@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tree.h"
+#include "support/screen_panels.h"
 #include "support/session_test.h"
 
 namespace {
@@ -21,19 +22,6 @@ bool Within(const eng::GameObject& o, const eng::GameObject& root) {
   return false;
 }
 
-bool EndsWith(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-// The panels of the loaded scene: whatever holds a window's shade.
-std::vector<eng::GameObject*> Panels(eng::World& w) {
-  std::vector<eng::Image*> images;
-  w.find_all(images, true);
-  std::vector<eng::GameObject*> out;
-  for (eng::Image* i : images)
-    if (EndsWith(i->object().name(), " shade") && i->object().parent()) out.push_back(i->object().parent());
-  return out;
-}
 
 void Open(eng::GameObject& panel) {
   for (eng::GameObject* p = &panel; p; p = p->parent()) p->SetActive(true);
@@ -70,7 +58,7 @@ TEST_F(PanelCover, EveryOpenPanelTakesTheTapsOverWhatIsBehindIt) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     w->load_scene_now(scene);
     frames(2);
-    const std::vector<eng::GameObject*> panels = Panels(*w);
+    const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
     ASSERT_FALSE(panels.empty());
     for (eng::GameObject* panel : panels) {
       SCOPED_TRACE(panel->name());

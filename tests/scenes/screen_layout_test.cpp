@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree.h"
+#include "support/screen_panels.h"
 #include "support/session_test.h"
 
 namespace {
@@ -82,18 +83,6 @@ struct ScreenLayout : sltest::SessionTest {
   }
 };
 
-// What holds a window's shade: the panels of the screen.
-std::vector<eng::GameObject*> ShadedPanels(eng::World& w) {
-  std::vector<eng::Image*> images;
-  w.find_all(images, true);
-  std::vector<eng::GameObject*> out;
-  for (eng::Image* i : images) {
-    const std::string& n = i->object().name();
-    if (n.size() > 6 && n.compare(n.size() - 6, 6, " shade") == 0 && i->object().parent())
-      out.push_back(i->object().parent());
-  }
-  return out;
-}
 
 // Balances at the top of a stored int: every label that shows one keeps it on one line,
 // drawn smaller if it must (the label test holds the drawing to the box).
@@ -122,7 +111,7 @@ TEST_F(ScreenLayout, EveryScreenAndPanelFitsEveryShape) {
       w->viewport() = shape;
       w->load_scene_now(scene);
       frames(3);
-      const std::vector<eng::GameObject*> panels = ShadedPanels(*w);
+      const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
       std::vector<bool> was;
       for (eng::GameObject* p : panels) was.push_back(p->active_self());
       for (eng::GameObject* p : panels) p->SetActive(false);
