@@ -10,20 +10,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/fnv1a.h"
 #include "platform/render/svg_size.h"
 
 namespace eng {
 
 namespace {
-
-uint64_t fnv1a(std::string_view bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 bool read_file(const std::filesystem::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -68,7 +60,7 @@ ArtCache::Entry& ArtCache::entry(std::string_view path) {
       std::fprintf(stderr, "art: cannot read %.*s\n", int(path.size()), path.data());
     } else {
       e.natural = *size;
-      e.hash = fnv1a(e.bytes);
+      e.hash = Fnv1a(e.bytes);
       e.flat = svg_is_flat(e.bytes);
     }
   }

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/fnv1a.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -32,15 +34,6 @@ struct RasterHeader {
   uint64_t checksum = 0;
 };
 static_assert(sizeof(RasterHeader) == 32);
-
-uint64_t fnv1a_text(std::string_view text) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 // Four independent lanes over 64-bit words: a start-up checks tens of megabytes with it.
 uint64_t pixel_checksum(const uint8_t* bytes, size_t size) {
@@ -83,7 +76,7 @@ RasterDiskCache::RasterDiskCache(RasterCacheSettings settings) : settings_(std::
   if (const SDL_version* linked = IMG_Linked_Version()) image = *linked;
   char recipe[64];
   std::snprintf(recipe, sizeof recipe, "|raster %d|SDL_image %d.%d.%d", kRasterRecipe, image.major, image.minor, image.patch);
-  stamp_ = fnv1a_text(settings_.build + recipe);
+  stamp_ = Fnv1a(settings_.build + recipe);
 }
 
 fs::path RasterDiskCache::path_of(uint64_t art, int height) const {

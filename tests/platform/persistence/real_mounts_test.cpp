@@ -40,6 +40,20 @@ int InOwnMounts(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
+// The folder mounted over itself, read-only (inside a child of InOwnMounts).
+bool BindReadOnly(const char* d) {
+  return mount(d, d, nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+// A save holding some coins, written before the folder is mounted over.
+bool SaveCoins(const fs::path& dir, int coins) {
+  eng::OpenResult r = KvStore::open(dir);
+  if (!r.ok()) return false;
+  r.store->set_int("Coins", coins);
+  return true;
+}
+
 // Writes until the file system refuses; returns the filler's path.
 fs::path FillUp(const fs::path& dir) {
   const fs::path filler = dir / "filler";
@@ -115,16 +129,10 @@ TEST(RealMounts, ANearlyFullTmpfsKeepsSaving) {
 
 TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
   TempDir dir;
-  {
-    eng::OpenResult r = KvStore::open(dir.path());
-    ASSERT_TRUE(r.ok());
-    r.store->set_int("Coins", 5000);
-  }
+  ASSERT_TRUE(SaveCoins(dir.path(), 5000));
   const int code = InOwnMounts([&]() -> int {
     const char* d = dir.path().c_str();
-    if (mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
-        mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-      return kCannotMount;
+    if (!BindReadOnly(d)) return kCannotMount;
     {
       eng::OpenResult r = KvStore::open(dir.path());
       if (!r.ok()) return 1;
@@ -145,16 +153,10 @@ TEST(RealMounts, AReadOnlyBindMountReadsButNeverWrites) {
 // the save for writing and what changed meanwhile is written.
 TEST(RealMounts, AFolderWritableAgainIsSavedTo) {
   TempDir dir;
-  {
-    eng::OpenResult r = KvStore::open(dir.path());
-    ASSERT_TRUE(r.ok());
-    r.store->set_int("Coins", 5000);
-  }
+  ASSERT_TRUE(SaveCoins(dir.path(), 5000));
   const int code = InOwnMounts([&]() -> int {
     const char* d = dir.path().c_str();
-    if (mount(d, d, nullptr, MS_BIND, nullptr) != 0 ||
-        mount(nullptr, d, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-      return kCannotMount;
+    if (!BindReadOnly(d)) return kCannotMount;
     {
       eng::OpenResult r = KvStore::open(dir.path());
       if (!r.ok() || r.store->writable() || !r.store->can_retry_writing()) return 1;
@@ -184,11 +186,7 @@ TEST(RealMounts, AFolderWritableAgainIsSavedTo) {
 TEST(RealMounts, ASaveThatCannotBeReadIsSaidToBeUnreadable) {
   if (geteuid() != 0) GTEST_SKIP() << "changing user needs root";
   TempDir dir;
-  {
-    eng::OpenResult r = KvStore::open(dir.path());
-    ASSERT_TRUE(r.ok());
-    r.store->set_int("Coins", 5000);
-  }
+  ASSERT_TRUE(SaveCoins(dir.path(), 5000));
   const fs::path db = dir.path() / KvStore::kDbFileName;
   ASSERT_EQ(chmod(db.c_str(), 0600), 0);
   ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
