@@ -10,6 +10,7 @@ void BuildFirstBattleHints(eng::GameObject& hud) {
   plate.add<eng::Image>("", eng::Color::rgb(0x2A1E14, FirstBattleHints::kPlateAlpha));
   eng::Label& text = ui::Text(plate, "hint", "", {0.5f, 0.5f}, {840, 56}, {}, 30, ui::kGold);
   text.wrap = false;
+  text.shrink_to_fit = true;  // the longest hint stays on its plate at every size
   plate.add<FirstBattleHints>();
 }
 
