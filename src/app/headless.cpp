@@ -38,6 +38,7 @@ int RunHeadless(GameSession& session, const AppOptions& options) {
   } withdraw{world, audio.has_value()};
   // The frame's shape decides the layout, so it is set before the scene is built.
   if (options.width > 0) world.viewport() = {options.width, options.height};
+  world.viewport().pixels_per_point = options.pixel_ratio;
   world.load_scene_now(options.scene);
 
   long done = 0;

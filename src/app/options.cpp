@@ -103,6 +103,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!ParseSize(v, o.width, o.height))
         return {std::nullopt, "--size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
                                   std::to_string(kMaxSide) + " pixels, not '" + v + "'"};
+    } else if (a == "--pixel-ratio") {
+      if (!(err = value(a, v)).empty()) return {std::nullopt, err};
+      const std::optional<double> ratio = ParseDouble(v);
+      if (!ratio || !(*ratio >= kMinPixelRatio && *ratio <= kMaxPixelRatio))
+        return {std::nullopt, "--pixel-ratio needs a number from 0.5 to 8, not '" + v + "'"};
+      o.pixel_ratio = float(*ratio);
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--stats") {

@@ -18,6 +18,8 @@ struct AppOptions {
   std::string screenshot;
   // Window or frame size in pixels; 0: the window's remembered size, or 1920x1080 headless.
   int width = 0, height = 0;
+  // Headless: output pixels per point of the screen, as a phone's 3 (a window measures its own).
+  float pixel_ratio = 1;
   bool fullscreen = false;  // --fullscreen: this run only, never remembered
   bool help = false;        // --help: print what the program (or the sub-command) takes
   bool version = false;
@@ -28,6 +30,8 @@ struct AppOptions {
 
 // The sizes --size takes, per side.
 inline constexpr int kMinSide = 160, kMaxSide = 8192;
+// The pixel ratios --pixel-ratio takes.
+inline constexpr float kMinPixelRatio = 0.5f, kMaxPixelRatio = 8;
 
 struct ParseResult {
   std::optional<AppOptions> options;

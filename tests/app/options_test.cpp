@@ -34,6 +34,10 @@ TEST(Options, BadValuesAreRefused) {
       {"--size", "1280x8193"},
       {"--size", "-1280x720"},
       {"--size", "1280x720x3"},
+      {"--pixel-ratio", "0"},
+      {"--pixel-ratio", "9"},
+      {"--pixel-ratio", "nan"},
+      {"--pixel-ratio", "3x"},
       {"--window", "--screenshot", "a.png"},
       {"--window", "--headless"},
   };
@@ -57,6 +61,8 @@ TEST(Options, SizeFullscreenHelpAndVersion) {
   EXPECT_EQ(r.options->width, 2560);
   EXPECT_EQ(r.options->height, 1080);
   EXPECT_TRUE(r.options->fullscreen);
+  EXPECT_EQ(r.options->pixel_ratio, 1.0f);
+  EXPECT_EQ(sl::ParseArguments({"--headless", "--pixel-ratio", "2.625"}).options->pixel_ratio, 2.625f);
   EXPECT_TRUE(sl::ParseArguments({"--version"}).options->version);
   for (auto args : std::vector<std::vector<std::string>>{{"--help"}, {"sim", "--help"}, {"prefs", "-h"}})
     EXPECT_TRUE(sl::ParseArguments(args).options->help) << args[0];
@@ -66,7 +72,7 @@ TEST(Options, SizeFullscreenHelpAndVersion) {
 TEST(Options, TheHelpNamesEveryOption) {
   const std::vector<std::vector<std::string>> accepted = {
       {"--headless"}, {"--scene", "1"},      {"--seconds", "1"},  {"--seed", "1"},         {"--data-dir", "d"},
-      {"--script", "s"}, {"--screenshot", "p.PNG"}, {"--size", "800x600"}, {"--fullscreen"}, {"--version"}, {"--help"},
+      {"--script", "s"}, {"--screenshot", "p.PNG"}, {"--size", "800x600"}, {"--pixel-ratio", "3"}, {"--fullscreen"}, {"--version"}, {"--help"},
   };
   for (const auto& args : accepted) {
     EXPECT_TRUE(sl::ParseArguments(args).options) << args[0];

@@ -41,6 +41,9 @@ struct InputState {
 struct Viewport {
   int width = 1920;
   int height = 1080;
+  // Output pixels per point of the screen (a CSS px in a browser, a logical point of
+  // a HiDPI window): 3 on many phones. A finger's width is a number of points.
+  float pixels_per_point = 1;
   float aspect() const { return height > 0 ? float(width) / float(height) : 1.0f; }
 };
 

@@ -192,6 +192,14 @@ Viewport Renderer::output_size() const {
 
 void Renderer::sync_viewport(World& world) {
   Viewport vp = output_size();
+  // A window's points are its own size (CSS px in a browser): a HiDPI screen or a
+  // phone draws more pixels to each. Off screen, the ratio stays as it was asked.
+  vp.pixels_per_point = world.viewport().pixels_per_point;
+  if (impl_->window) {
+    int points = 0, unused = 0;
+    SDL_GetWindowSize(impl_->window, &points, &unused);
+    if (points > 0 && vp.width > 0) vp.pixels_per_point = float(vp.width) / float(points);
+  }
   if (vp.width > 0 && vp.height > 0) {
     impl_->width = vp.width;
     impl_->height = vp.height;
