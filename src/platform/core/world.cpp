@@ -293,28 +293,41 @@ void World::run_starts() {
   start_pending_.swap(waiting);
 }
 
-void World::dispatch_taps() {
-  if (!input_.pointer_down) return;
-  if (route_ui_tap && route_ui_tap(*this)) return;
+namespace {
+
+bool TakesTaps(const GameObject& o) {
+  return o.alive() && std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+           const Behaviour* b = c->as_behaviour();
+           return b && b->enabled && b->started() && b->HandlesTap();
+         });
+}
+
+}  // namespace
+
+GameObject* World::world_tap_target(Vec2 pixels) {
   Vec2 point;
-  if (!screen_to_world || !screen_to_world(input_.pointer_pixels, point)) return;
-  if (!physics_) return;
+  if (!screen_to_world || !screen_to_world(pixels, point)) return nullptr;
+  if (!physics_) return nullptr;
   std::vector<PhysicsSteps::TapTarget> shapes;
   physics_->tap_targets_at(point, shapes);
   for (const PhysicsSteps::TapTarget& shape : shapes) {
     // The shape's object first, then the object of its body.
     for (GameObject* o = shape.shape; o; o = o->parent_) {
-      bool handled = false;
-      for (size_t i = 0; i < o->components_.size(); ++i) {
-        auto* b = o->components_[i]->as_behaviour();
-        if (b && b->enabled && b->started_ && b->HandlesTap() && o->alive()) {
-          b->OnTap();
-          handled = true;
-        }
-      }
-      if (handled) return;
+      if (TakesTaps(*o)) return o;
       if (shape.body == nullptr || o == shape.body) break;
     }
+  }
+  return nullptr;
+}
+
+void World::dispatch_taps() {
+  if (!input_.pointer_down) return;
+  if (route_ui_tap && route_ui_tap(*this)) return;
+  GameObject* o = world_tap_target(input_.pointer_pixels);
+  if (!o) return;
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    auto* b = o->components_[i]->as_behaviour();
+    if (b && b->enabled && b->started_ && b->HandlesTap() && o->alive()) b->OnTap();
   }
 }
 

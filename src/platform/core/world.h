@@ -123,6 +123,9 @@ class World {
   // Pointer pixels to a world point through the main camera; false without a camera.
   std::function<bool(Vec2 pixels, Vec2& world)> screen_to_world;
   std::function<void(World&)> draw;               // step 9
+  // What a tap at these output pixels reaches in the world, once the UI let it
+  // through: the first shape's object (or its body's) with a behaviour that takes taps.
+  GameObject* world_tap_target(Vec2 pixels);
   std::vector<std::function<void(World&)>> frame_end;   // step 11, after removal (store commit)
   std::vector<std::function<void(World&)>> scene_loaded;  // after a scene is built
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/handle.h"
 #include "platform/ui/widget.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ class Button : public Widget {
     on_click = std::move(click);
   }
   std::function<void()> on_click;
+  // A tap area over this world object (a map's level): a tap here is a tap on it.
+  ObjectHandle world_target;
   // A press held this long over the button calls `on_hold` instead of clicking: what a
   // touch screen has in place of hovering (a name, a hint).
   std::function<void()> on_hold;
@@ -37,7 +40,7 @@ class Button : public Widget {
 
   bool tappable() const override { return true; }
   bool focusable() const override { return true; }
-  Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
+  bool touch_target() const override { return true; }
   void draw(Painter& painter, Rect rect, float scale) override;
   // Pressed and the pointer still over it.
   bool shows_pressed() const;

@@ -1,10 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/input_state.h"
 #include "platform/core/math.h"
 #include "platform/render/render_types.h"
+#include "platform/ui/widget.h"
 
 namespace eng {
 
@@ -37,6 +39,14 @@ class RectTransform : public Component {
 constexpr float kReferenceHeight = 1080.0f;
 inline float canvas_scale(const Viewport& vp) { return float(vp.height) / kReferenceHeight; }
 inline Rect reference_canvas(const Viewport& vp) { return {0, 0, kReferenceHeight * vp.aspect(), kReferenceHeight}; }
+// A fingertip's width in reference units: 44 points of this screen (about 122 on a
+// phone at 3 pixels a point, 44 on a desktop's 1080p).
+inline float finger_width(const Viewport& vp) {
+  float s = canvas_scale(vp);
+  return s > 0 ? kMinTouchPoints * vp.pixels_per_point / s : kMinTouchTarget;
+}
+// What a touch target's tap area grows to: a fingertip, and never less than 48.
+inline float min_touch_target(const Viewport& vp) { return std::max(kMinTouchTarget, finger_width(vp)); }
 
 // The object's rectangle in reference units; none when it is not under a canvas.
 std::optional<Rect> reference_rect(const GameObject& o, const Viewport& vp);

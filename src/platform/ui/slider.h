@@ -19,9 +19,9 @@ class Slider : public Widget {
 
   bool tappable() const override { return true; }
   bool focusable() const override { return !meter; }
+  bool touch_target() const override { return !meter; }
   // A key's step along the slider.
   void step(float by);
-  Rect hit_rect(Rect rect) const override { return rect.at_least(kMinTouchTarget, kMinTouchTarget); }
   void draw(Painter& painter, Rect rect, float scale) override;
   // The pointer at reference x over the slider's reference rectangle.
   void drag_to(float x, Rect rect);

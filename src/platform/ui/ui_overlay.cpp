@@ -26,7 +26,7 @@ void UiOverlay::draw(World& world, Painter& painter) {
   if (!focused) return;
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (it->widget && it->widget->focusable() && it->widget->object().handle() == focused) {
-      draw_focus_ring(painter, it->widget->hit_rect(it->rect).scaled(s), s);
+      draw_focus_ring(painter, it->widget->hit_rect(it->rect, kMinTouchTarget).scaled(s), s);
       return;
     }
   }

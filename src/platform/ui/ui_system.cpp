@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/world.h"
@@ -28,14 +29,60 @@ Vec2 UiSystem::pointer_reference(World& world) const {
   return s > 0 ? Vec2{p.x / s, p.y / s} : p;
 }
 
+namespace {
+
+float distance_to(Rect r, Vec2 p) {
+  float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+  float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool under_any(const std::vector<Rect>& covers, Vec2 p) {
+  return std::any_of(covers.begin(), covers.end(), [p](const Rect& r) { return r.contains(p); });
+}
+
+}  // namespace
+
+// Top to bottom: a touch target drawn under the point takes it, as does the first
+// surface (a panel) drawn there. A touch target's grown margin takes it only where
+// nothing drawn does: the nearest target when margins overlap, even a target under a
+// panel's margin area (the panel never steals a near miss), unless the panel hides
+// that target's centre. A modal takes everything below it.
 const UiItem* UiSystem::hit(World& world, Vec2 point) {
   collect_ui(world, items_);
+  const float grow = min_touch_target(world.viewport());
+  thread_local std::vector<Rect> surfaces;  // tappable non-targets above, drawn
+  surfaces.clear();
+  const UiItem* surface = nullptr;
+  const UiItem* nearest = nullptr;
+  float nearest_d = 0;
+  const UiItem* blocker = nullptr;
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (!it->widget) return &*it;  // a modal canvas
-    if (it->widget->tappable() && it->widget->hit_rect(it->rect).contains(point)) return &*it;
-    if (it->widget->modal) return &*it;
+    if (!it->widget) {  // a modal canvas
+      blocker = &*it;
+      break;
+    }
+    const Widget& w = *it->widget;
+    if (w.tappable() && w.touch_target()) {
+      const bool covered = under_any(surfaces, point);
+      if (it->rect.contains(point) && !covered) return &*it;
+      if (!it->rect.contains(point) && w.hit_rect(it->rect, grow).contains(point) &&
+          !under_any(surfaces, it->rect.centre())) {
+        float d = distance_to(it->rect, point);
+        if (!nearest || d < nearest_d) nearest = &*it, nearest_d = d;
+      }
+    } else if (w.tappable()) {
+      if (!surface && it->rect.contains(point)) surface = &*it;
+      surfaces.push_back(it->rect);
+    }
+    if (w.modal) {
+      blocker = &*it;
+      break;
+    }
   }
-  return nullptr;
+  if (nearest) return nearest;
+  if (surface) return surface;
+  return blocker;
 }
 
 bool UiSystem::route_tap(World& world) {
@@ -89,7 +136,7 @@ bool UiSystem::press(World& world, ObjectHandle button) {
   Button* b = o && o->alive() ? o->get<Button>() : nullptr;
   auto rect = o ? reference_rect(*o, world.viewport()) : std::nullopt;
   if (!b || !rect || !b->interactable || !b->on_click) return false;
-  const UiItem* item = hit(world, b->hit_rect(*rect).centre());
+  const UiItem* item = hit(world, rect->centre());
   if (!item || !item->widget || item->widget->object().handle() != button) return false;
   auto click = b->on_click;  // the handler may destroy the button
   click();

@@ -18,13 +18,19 @@ class Widget : public Component {
   virtual bool tappable() const { return raycast_target; }
   // The keyboard's and a controller's focus may rest on it (buttons, switches, sliders).
   virtual bool focusable() const { return false; }
-  // The rectangle that takes taps (reference units).
-  virtual Rect hit_rect(Rect rect) const { return rect; }
+  // A control a finger aims at (a button, a slider): its tap area grows to a
+  // finger's width, and a panel under it never takes the taps it misses by a little.
+  virtual bool touch_target() const { return false; }
+  // The rectangle that takes taps (reference units): a touch target's grown to
+  // `min_side` a side.
+  Rect hit_rect(Rect rect, float min_side) const { return touch_target() ? rect.at_least(min_side, min_side) : rect; }
   // `rect` in output pixels; `scale` is pixels per reference unit.
   virtual void draw(Painter& painter, Rect rect, float scale) = 0;
 };
 
-// Touch targets are at least this many pixels at 1080p.
+// Touch targets are at least this many reference pixels (1080 high) at any size,
 constexpr float kMinTouchTarget = 48.0f;
+// and at least this many points of the screen (CSS px on a phone): a fingertip.
+constexpr float kMinTouchPoints = 44.0f;
 
 }  // namespace eng

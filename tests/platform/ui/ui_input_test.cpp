@@ -7,6 +7,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_system.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -90,6 +91,44 @@ TEST_F(UiButton, ScaledOutputUsesOutputPixels) {
   EXPECT_EQ(clicks.b, 1);
   pointer.tap(on_b);  // the 1080p spot is nothing at twice the size
   EXPECT_EQ(clicks.b, 1);
+}
+
+// A phone held sideways: 2532 x 1170 pixels, 3 to the CSS px, so a fingertip is
+// about 122 reference px. Taps near a small target reach it; where two grown areas
+// meet, the nearer target; a drawn button always takes its own taps; a panel takes a
+// near miss of a target only where it hides that target.
+TEST(UiRouting, OnAPhoneTapAreasGrowToAFingertipAndTheNearestTargetWins) {
+  eng::World w;
+  w.viewport() = {2532, 1170};
+  w.viewport().pixels_per_point = 3;
+  eng::GameObject& c = uitest::canvas(w);
+  auto tiny = [&](const char* name, Vec2 centre) {
+    element<eng::Button>(w, c, name, centre - Vec2{10, 10}, {20, 20}, "");
+  };
+  tiny("lone", {300, 300});
+  tiny("left", {800, 300});
+  tiny("right", {900, 300});
+  tiny("beside big", {1200, 300});
+  element<eng::Button>(w, c, "big", {1230, 250}, {200, 100}, "big");
+  tiny("beside panel", {1600, 300});
+  element<eng::Panel>(w, c, "panel", {1615, 100}, {300, 400});
+  tiny("hidden", {1600, 800});
+  element<eng::Panel>(w, c, "cover", {1550, 750}, {150, 100});
+  w.frame();
+  const struct {
+    Vec2 tap;
+    const char* reaches;  // "" for nothing
+  } cases[] = {
+      {{300 + 58, 300}, "lone"},         {{300, 300 - 58}, "lone"},     {{300 + 66, 300}, ""},
+      {{845, 300}, "left"},              {{855, 300}, "right"},         {{1235, 300}, "big"},
+      {{1225, 300}, "beside big"},       {{1650, 300}, "beside panel"}, {{1700, 300}, "panel"},
+      {{1655, 800}, "cover"},            {{1530, 800}, ""},
+  };
+  for (const auto& k : cases) {
+    const eng::ui::UiItem* got = eng::ui::UiSystem::of(w).hit(w, k.tap);
+    const std::string name = got && got->widget ? got->widget->object().name() : "";
+    EXPECT_EQ(name, k.reaches) << "a tap at " << k.tap.x << ", " << k.tap.y;
+  }
 }
 
 struct Tappable : eng::Behaviour {
