@@ -115,12 +115,17 @@ void ExpectHudClear(eng::World& w) {
   EXPECT_TRUE(Inside(screen, ground));
 }
 
-std::string Named(eng::Viewport size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+std::string Named(eng::Viewport size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height) + " at " + std::to_string(size.pixels_per_point);
+}
 
 }  // namespace
 
 TEST(BattleLayout, HudClearOfTheFieldAndOfItselfAtEveryShape) {
-  const eng::Viewport sizes[] = {{1024, 768}, {1620, 1080}, {1280, 720}, {1920, 1080}, {2160, 1080}, {2560, 1080}};
+  // A phone held sideways too, in CSS px and at its own 3 pixels each (a fingertip's
+  // spacing puts its power buttons three by three).
+  const eng::Viewport sizes[] = {{1024, 768}, {1620, 1080}, {1280, 720}, {1920, 1080},
+                                 {2160, 1080}, {2560, 1080}, {844, 390},  {2532, 1170, 3}};
   for (eng::Viewport size : sizes) {
     SCOPED_TRACE(Named(size));
     sl::GameSession session;
