@@ -12,6 +12,7 @@
 #include "platform/services/fetch_http_client.h"
 #include "platform/services/page_browser_opener.h"
 #include "platform/persistence/save_monitor.h"
+#include "platform/ui/touch_reach.h"
 #include "platform/ui/ui_query.h"
 
 namespace sl {
@@ -89,8 +90,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE long siegeline_page_frames() {
 }
 
 // For the page's tests: the text of the active label NAME, the notice shown
-// across the top ("@notice"), or where a tap on element NAME lands ("@where NAME");
-// empty when there is none.
+// across the top ("@notice"), where a tap on element NAME lands ("@where NAME"),
+// the targets of this screen a fingertip can miss ("@small-targets": "name: how"
+// for each, one a line), or the canvas's pixels to a CSS px as the game sees them
+// ("@pixel-ratio"); empty when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name) {
   static std::string text;
   sl::Page& p = sl::page();
@@ -103,6 +106,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name
     // Where a tap on that element lands, in the canvas's pixels: "x y".
     if (std::optional<eng::Vec2> at = eng::ui::TapPoint(p.session->world(), asked.substr(7)))
       text = std::to_string(at->x) + " " + std::to_string(at->y);
+  } else if (asked == "@pixel-ratio") {
+    text = std::to_string(p.session->world().viewport().pixels_per_point);
+  } else if (asked == "@small-targets") {
+    for (const eng::ui::ShortReach& s : eng::ui::SmallTargets(p.session->world())) text += s.name + ": " + s.why + "\n";
   } else if (std::optional<std::string> label = eng::ui::TextOf(p.session->world(), name)) {
     text = *label;
   }

@@ -75,6 +75,7 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   });
   focus.art.clear();
   focus.pressed_art.clear();
+  focus.world_target = spot_handle;
   return spot.handle();
 }
 

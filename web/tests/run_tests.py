@@ -239,6 +239,20 @@ def test_quit_says_the_game_is_closed(s):
     page.close()
 
 
+def test_every_target_is_a_finger_wide(s):
+    """At 844 x 390 CSS px, 3 pixels each, a fingertip's 44 px around each target reaches it."""
+    ctx = s.browser.new_context()
+    for query, name in (("", "menu"), ("?scene=16", "map"), ("?scene=2&seed=3", "battle")):
+        page = s.started(s.open(query, ctx))
+        if not query:
+            story_closed(s, page)
+        time.sleep(1)
+        assert abs(float(page.eval("siegeline.text('@pixel-ratio')")) - 3) < 0.01, "the game sees another pixel ratio"
+        small = page.eval("siegeline.text('@small-targets')")
+        assert small == "", f"the {name} has targets a fingertip misses:\n{small}"
+        page.close()
+
+
 def test_sim_under_node_plays_the_desktops_battles(s):
     """The same program built with em++ and run by Node draws the same seeded battles."""
     root = os.path.abspath(os.path.join(HERE, "..", ".."))
@@ -261,6 +275,7 @@ TESTS = [
     test_no_sound_before_a_touch,
     test_second_tab_is_refused,
     test_upright_phone_waits,
+    test_every_target_is_a_finger_wide,
     test_a_link_opens_a_tab,
     test_quit_says_the_game_is_closed,
     test_sim_under_node_plays_the_desktops_battles,

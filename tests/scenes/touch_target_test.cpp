@@ -1,0 +1,52 @@
+// On a phone held sideways (844 x 390 CSS px at 3 pixels each) a fingertip's 44 px
+// box around any control's centre reaches that control, on every screen and every
+// panel over it, and on the map's level spots through the world's tap path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "campaign/storu_and_else.h"
+#include "platform/ui/touch_reach.h"
+#include "support/screen_panels.h"
+#include "support/session_test.h"
+
+namespace {
+
+struct TouchTargets : sltest::SessionTest {
+  TouchTargets() : SessionTest(5) {}
+
+  void ExpectFingerWide() {
+    for (const eng::ui::ShortReach& s : eng::ui::SmallTargets(*w)) ADD_FAILURE() << s.name << ": " << s.why;
+  }
+};
+
+TEST_F(TouchTargets, EveryTargetOfEveryScreenAndPanelIsAFingerWideOnAPhone) {
+  eng::Viewport phone{2532, 1170};
+  phone.pixels_per_point = 3;
+  // The first battle too: its hints stand over the HUD.
+  for (int scene : {0, 16, 14, 15, 1, 2, 13}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    w->viewport() = phone;
+    w->load_scene_now(scene);
+    frames(3);
+    if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
+    const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
+    for (eng::GameObject* p : panels) p->SetActive(false);
+    frames(1);
+    ExpectFingerWide();
+    for (eng::GameObject* p : panels) {
+      SCOPED_TRACE(p->name());
+      std::vector<eng::GameObject*> opened;
+      for (eng::GameObject* q = p; q; q = q->parent())
+        if (!q->active_self()) opened.push_back(q);
+      for (eng::GameObject* q : opened) q->SetActive(true);
+      frames(1);
+      ExpectFingerWide();
+      for (eng::GameObject* q : opened) q->SetActive(false);
+      frames(1);
+    }
+  }
+}
+
+}  // namespace
