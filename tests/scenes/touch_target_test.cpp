@@ -22,29 +22,31 @@ struct TouchTargets : sltest::SessionTest {
 };
 
 TEST_F(TouchTargets, EveryTargetOfEveryScreenAndPanelIsAFingerWideOnAPhone) {
-  eng::Viewport phone{2532, 1170};
-  phone.pixels_per_point = 3;
-  // The first battle too: its hints stand over the HUD.
-  for (int scene : {0, 16, 14, 15, 1, 2, 13}) {
-    SCOPED_TRACE("scene " + std::to_string(scene));
-    w->viewport() = phone;
-    w->load_scene_now(scene);
-    frames(3);
-    if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
-    const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
-    for (eng::GameObject* p : panels) p->SetActive(false);
-    frames(1);
-    ExpectFingerWide();
-    for (eng::GameObject* p : panels) {
-      SCOPED_TRACE(p->name());
-      std::vector<eng::GameObject*> opened;
-      for (eng::GameObject* q = p; q; q = q->parent())
-        if (!q->active_self()) opened.push_back(q);
-      for (eng::GameObject* q : opened) q->SetActive(true);
+  // 844 x 390 CSS px at 3 pixels each; and a smaller 16:9 phone, 667 x 375 at 2, where
+  // the power buttons stand in rows.
+  for (eng::Viewport phone : {eng::Viewport{2532, 1170, 3}, eng::Viewport{1334, 750, 2}}) {
+    // The first battle too: its hints stand over the HUD.
+    for (int scene : {0, 16, 14, 15, 1, 2, 13}) {
+      SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height) + " scene " + std::to_string(scene));
+      w->viewport() = phone;
+      w->load_scene_now(scene);
+      frames(3);
+      if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
+      const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
+      for (eng::GameObject* p : panels) p->SetActive(false);
       frames(1);
       ExpectFingerWide();
-      for (eng::GameObject* q : opened) q->SetActive(false);
-      frames(1);
+      for (eng::GameObject* p : panels) {
+        SCOPED_TRACE(p->name());
+        std::vector<eng::GameObject*> opened;
+        for (eng::GameObject* q = p; q; q = q->parent())
+          if (!q->active_self()) opened.push_back(q);
+        for (eng::GameObject* q : opened) q->SetActive(true);
+        frames(1);
+        ExpectFingerWide();
+        for (eng::GameObject* q : opened) q->SetActive(false);
+        frames(1);
+      }
     }
   }
 }
