@@ -10,6 +10,7 @@
 #include "battle/timer.h"
 #include "battle/tower_alarm.h"
 #include "camera/zomm_in_and_out.h"
+#include "platform/ui/key_hint.h"
 #include "platform/ui/line_layout.h"
 #include "scenes/level_table.h"
 #include "scenes/manager_call.h"
@@ -128,7 +129,9 @@ eng::ObjectHandle BuildDeploymentGauge(GameObject& hud) {
   // the label sit inside its box.
   GameObject& box = ui::Node(hud, "gauge box", {0.5f, 1}, {390, 110}, {0, -24});
   ui::Picture(box, "gauge icon", "ui/icons/energy.svg", {0, 1}, {56, 56}, {0, -8});
-  ui::Text(box, "gauge label", "Deploy rate (Space)", {1, 0}, {330, 40}, {0, 6}, 28, ui::kParchment);
+  ui::Text(box, "gauge label", "Deploy rate", {1, 0}, {330, 40}, {0, 6}, 28, ui::kParchment)
+      .object()
+      .add<eng::KeyHint>("Deploy rate", eng::Key::Space);
   GameObject& gauge = ui::Node(box, "gauge", {1, 1}, {324, 26}, {0, -22});
   auto& slider = gauge.add<eng::Slider>();
   slider.interactable = false;

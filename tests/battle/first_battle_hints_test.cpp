@@ -111,7 +111,9 @@ TEST_F(FirstBattle, TheEnemyWaitsForTheNewcomersFirstFighters) {
     for (int frame = 0; frame < int(c.earningBy * 60); ++frame) {
       if (c.deployAt >= 0 && frame == c.deployAt * 60)
         for (int i = 0; i < 2; ++i) sl::BattleReport::Of(*w)->CountDeployed(true);
-      if (frame == int(c.quietUntil * 60) - 1) EXPECT_EQ(income->star, 0.0f) << "earning too soon";
+      if (frame == int(c.quietUntil * 60) - 1) {
+        EXPECT_EQ(income->star, 0.0f) << "earning too soon";
+      }
       Frames(1);
     }
     EXPECT_GT(income->star, 0.0f);

@@ -5,7 +5,9 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/key_hint.h"
 #include "platform/ui/key_shortcut.h"
+#include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "ui_fixture.h"
@@ -145,6 +147,20 @@ TEST_F(FocusKeys, AShortcutPressesItsButtonUnlessAPanelCoversIt) {
   panel.SetActive(false);
   pointer.tap({1500, 900});
   EXPECT_EQ(q.shown_label(), "") << "a tap hides the hints";
+}
+
+TEST_F(FocusKeys, ALabelNamesItsKeyOnlyWhileAKeyboardIsInUse) {
+  auto& label = element<eng::Label>(w, screen, "gauge label", {100, 100}, {300, 40});
+  label.object().add<eng::KeyHint>("Deploy rate", Key::Space);
+  w.frame();
+  EXPECT_EQ(label.text, "Deploy rate") << "a finger has no Space";
+  key(Key::Tab);
+  EXPECT_EQ(label.text, "Deploy rate (Space)");
+  key(Key::PadA, true);
+  EXPECT_EQ(label.text, "Deploy rate") << "nor has a controller";
+  key(Key::Tab);
+  pointer.tap({1500, 900});
+  EXPECT_EQ(label.text, "Deploy rate");
 }
 
 }  // namespace
