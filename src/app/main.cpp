@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
 #else
   sl::GameSession session(sl::DesktopServices());
 #endif
+#ifdef __EMSCRIPTEN__
+  if (!options.script.empty() && !sl::StoreScriptPrefs(options)) return 2;
+#endif
   std::string error;
   if (!session.open(options, error)) {
     std::fprintf(stderr, "siegeline: %s\n", error.c_str());

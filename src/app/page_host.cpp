@@ -4,14 +4,20 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "app/prefs_command.h"
+#include "app/script_parser.h"
 #include "app/window_app.h"
 #include "platform/services/fetch_http_client.h"
 #include "platform/services/page_browser_opener.h"
 #include "platform/persistence/save_monitor.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/touch_reach.h"
 #include "platform/ui/ui_query.h"
 
@@ -81,6 +87,23 @@ void PageCommitted(eng::KvStore& store) {
   EM_ASM({ if (Module.siegelineCommitted) Module.siegelineCommitted(); });
 }
 
+bool StoreScriptPrefs(const AppOptions& options) {
+  std::ifstream in(options.script, std::ios::binary);
+  if (!in) return true;  // the window program says it cannot read the script
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::filesystem::path dir =
+      options.data_dir.empty() ? eng::default_data_dir() : std::filesystem::path(options.data_dir);
+  for (std::vector<std::string> words : ScriptPrefsLines(text.str())) {
+    words.insert(words.begin(), "set");
+    if (RunPrefsCommand(words, dir, std::cout, std::cerr) != 0) {
+      std::fprintf(stderr, "%s: failed\n", options.script.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace sl
 
 // For the page's tests: frames run so far.
@@ -91,9 +114,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE long siegeline_page_frames() {
 
 // For the page's tests: the text of the active label NAME, the notice shown
 // across the top ("@notice"), where a tap on element NAME lands ("@where NAME"),
-// the targets of this screen a fingertip can miss ("@small-targets": "name: how"
-// for each, one a line), or the canvas's pixels to a CSS px as the game sees them
-// ("@pixel-ratio"); empty when there is none.
+// the art of the picture NAME ("@art NAME"), the targets of this screen a fingertip
+// can miss ("@small-targets": "name: how" for each, one a line), or the canvas's
+// pixels to a CSS px as the game sees them ("@pixel-ratio"); empty when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name) {
   static std::string text;
   sl::Page& p = sl::page();
@@ -106,6 +129,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name
     // Where a tap on that element lands, in the canvas's pixels: "x y".
     if (std::optional<eng::Vec2> at = eng::ui::TapPoint(p.session->world(), asked.substr(7)))
       text = std::to_string(at->x) + " " + std::to_string(at->y);
+  } else if (asked.rfind("@art ", 0) == 0) {
+    // The picture the element shows (a level's spot on the map shows its medal).
+    const eng::GameObject* o = p.session->world().find_by_name(asked.substr(5));
+    if (const eng::Sprite* sprite = o ? o->get<eng::Sprite>() : nullptr) text = sprite->art;
   } else if (asked == "@pixel-ratio") {
     text = std::to_string(p.session->world().viewport().pixels_per_point);
   } else if (asked == "@small-targets") {
@@ -114,6 +141,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* siegeline_page_text(const char* name
     text = *label;
   }
   return text.c_str();
+}
+
+// From the page: its tab went out of sight (1) or came back (0). A browser need not
+// blur the window with it (headless Chromium never does), and SDL's own word for it
+// (its window hidden, then shown) is no loss of focus to the game.
+extern "C" EMSCRIPTEN_KEEPALIVE void siegeline_page_hidden(int hidden) {
+  sl::Page& p = sl::page();
+  if (p.app) p.app->host_visible(hidden == 0);
 }
 
 // From the page: whether its last copy of the save into IndexedDB worked. The

@@ -21,4 +21,9 @@ HostServices PageServices();
 // whole files), then the page asked to copy the data folder into IndexedDB.
 void PageCommitted(eng::KvStore& store);
 
+// A script's "# prefs:" lines written into the saved game before the game opens it,
+// as the desktop's test runner does with `siegeline prefs set`: the page has no shell
+// to run that from. False (and the script failed) when a line is refused.
+bool StoreScriptPrefs(const AppOptions& options);
+
 }  // namespace sl

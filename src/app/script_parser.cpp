@@ -272,4 +272,21 @@ ParsedScript ParseScript(std::string_view text) {
   return out;
 }
 
+std::vector<std::vector<std::string>> ScriptPrefsLines(std::string_view text) {
+  constexpr std::string_view kPrefs = "# prefs: ";
+  std::vector<std::vector<std::string>> out;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t nl = text.find('\n', pos);
+    size_t end = nl == std::string_view::npos ? text.size() : nl;
+    std::string_view line = trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (!line.starts_with(kPrefs)) continue;
+    Words words(line.substr(kPrefs.size()));
+    std::vector<std::string> found;
+    while (std::optional<std::string> w = words.next()) found.push_back(*w);
+    out.push_back(std::move(found));
+  }
+  return out;
+}
+
 }  // namespace sl

@@ -35,4 +35,8 @@ struct ParsedScript {
 // be the rest of the line unquoted.
 ParsedScript ParseScript(std::string_view text);
 
+// The words of each "# prefs: KEY KIND VALUE" line, quotes as in commands: the values
+// a test stores in the saved game before the game starts (`siegeline prefs set`).
+std::vector<std::vector<std::string>> ScriptPrefsLines(std::string_view text);
+
 }  // namespace sl

@@ -123,7 +123,9 @@ bool WindowApp::frame(double now) {
     cpu_at_start_ = cpu_seconds();
   }
   // The world holds the step to its bounds (a stall does not leap the battle on).
-  const float dt = frames_ == 0 ? eng::Time::kFixedStep : float(now - last_);
+  float dt = frames_ == 0 ? eng::Time::kFixedStep : float(now - last_);
+  if (back_in_sight_) dt = 0;
+  back_in_sight_ = false;
   last_ = now;
   if (runner_) {
     ScriptRunner::Status status = runner_->step();
@@ -159,6 +161,11 @@ bool WindowApp::frame(double now) {
   still_ = renderer_->frames_presented() == shown_;
   shown_ = renderer_->frames_presented();
   return true;
+}
+
+void WindowApp::host_visible(bool visible) {
+  input_.host_focus(visible);
+  if (visible) back_in_sight_ = true;
 }
 
 int WindowApp::finish() {

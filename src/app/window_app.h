@@ -44,6 +44,11 @@ class WindowApp {
 
   long frames() const { return frames_; }
 
+  // The page's tab went out of sight (false) or came back: out of sight is a loss
+  // of focus (a battle pauses), and the first frame back adds no time, so the
+  // battle's clock stands where the tab left it.
+  void host_visible(bool visible);
+
  private:
   WindowApp(GameSession& session, const AppOptions& options);
   bool open_window(int& code);
@@ -67,6 +72,7 @@ class WindowApp {
   bool still_ = false;
   bool first_noted_ = true;
   bool over_ = false;
+  bool back_in_sight_ = false;
   bool finished_ = false;
   int code_ = 0;
 };

@@ -114,6 +114,19 @@ TEST(ScriptParse, AByteOrderMarkIsSkippedAndALongBadLineIsShownShort) {
   EXPECT_EQ(shown, "jump " + std::string(194, 'x') + "…");
 }
 
+TEST(ScriptParse, PrefsLinesGiveTheirWordsAndOtherCommentsAreNot) {
+  const auto lines = ScriptPrefsLines(
+      "# args: --scene 16\n"
+      "# prefs: Coins int 150\r\n"
+      "# A comment that says # prefs: Gems int 1 is no prefs line\n"
+      "wait 1\n"
+      "  # prefs: \"Progress Loss\" int 1\n"
+      "# prefs: lv0 string \"a \\\"quoted\\\" word\"");
+  EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"Coins", "int", "150"},
+                                                           {"Progress Loss", "int", "1"},
+                                                           {"lv0", "string", "a \"quoted\" word"}}));
+}
+
 // Records the pointer as behaviours see it, frame by frame.
 struct PointerLog : eng::Behaviour {
   std::string edges;

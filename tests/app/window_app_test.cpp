@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/ui_query.h"
 #include "support/temp_dir.h"
 
 namespace sl {
@@ -106,6 +107,24 @@ TEST_F(WindowFrames, TheWorldStepsByTheHostsClock) {
   EXPECT_FALSE(app->frame(60.02));
   EXPECT_FALSE(app->frame(60.04));  // over stays over
   EXPECT_EQ(app->frames(), 4);
+}
+
+TEST_F(WindowFrames, AHiddenPageIsAWindowThatLostFocusAndItsReturnAddsNoTime) {
+  options.scene = 1;
+  open();
+  eng::World& world = session.world();
+  double now = 10.0;
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(app->frame(now += 1.0 / 60));
+  ASSERT_FALSE(eng::ui::Shown(world, "pause window"));
+  app->host_visible(false);
+  app->host_visible(true);  // no frame ran in between, as in a page
+  const auto clock = world.time().unscaled_time;
+  ASSERT_TRUE(app->frame(now += 5));
+  EXPECT_EQ(world.time().unscaled_time, clock);
+  EXPECT_TRUE(eng::ui::Shown(world, "pause window"));
+  EXPECT_EQ(world.time_scale(), 0);
+  ASSERT_TRUE(app->frame(now += 1.0 / 60));
+  EXPECT_NEAR(world.time().unscaled_delta_time, 1.0 / 60, 1e-5);  // then the host's clock again
 }
 
 TEST_F(WindowFrames, AHostThatCannotExitAnswersTheQuitAndPlaysOn) {

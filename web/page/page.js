@@ -178,6 +178,7 @@
   document.addEventListener('visibilitychange', () => {
     // No animation frame comes while hidden: sound stops here, not in the game.
     if (document.hidden) sync();
+    if (Module._siegeline_page_hidden) Module._siegeline_page_hidden(document.hidden ? 1 : 0);
     orientation();
   });
   addEventListener('pagehide', sync);

@@ -65,11 +65,12 @@ class Suite:
             page.screenshot(os.path.join(self.shots, name))
 
 
-def run_script(s, name, context=None, timeout=120):
+def run_script(s, name, context=None, timeout=120, scale=3, width=640, height=360):
     """Plays tests/scripts/NAME.script in the page; its last line and the console.
     The scripts' taps are in the pixels of the desktop's 1920 x 1080 frame: the page
-    gives them that many (640 x 360 CSS px at a pixel ratio of 3)."""
-    page = s.open(f"?script={name}", context, width=640, height=360, scale=3)
+    gives them that many (640 x 360 CSS px at a pixel ratio of 3). Named taps and a
+    16:9 frame of fewer pixels (scale=1) play the same, at less of the CPU."""
+    page = s.open(f"?script={name}", context, width=width, height=height, scale=scale)
     path = f"/scripts/{name}.script"
     line = page.wait_line(lambda l: l.startswith(f"{path}: passed") or l.startswith(f"{path}: failed"), timeout)
     return page, line, page.lines()
@@ -267,6 +268,88 @@ def test_sim_under_node_plays_the_desktops_battles(s):
     assert got == want, "the browser's compiler plays other battles"
 
 
+
+
+def test_every_scene_in_a_page_script(s):
+    """The menu, the map, the thirteen battles, the shop and the upgrades, each seen by
+    the script's checks at the phone's size; its closing screenshot lands in the
+    page's files as a PNG of the canvas's size."""
+    page, line, lines = run_script(s, "every_scene", s.browser.new_context(), scale=1, width=844, height=390)
+    assert line.endswith("passed"), "\n".join(lines[-20:])
+    head = bytes(page.eval("Array.from(FS.readFile('/run/every_scene.png').subarray(0, 24))"))
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", head
+    size = [int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")]
+    canvas = [round(page.width * page.scale), round(page.height * page.scale)]  # gone with the game
+    assert size == canvas, f"a {size} screenshot of a {canvas} canvas"
+    page.close()
+
+
+def test_a_won_level_survives_a_closed_tab_and_a_reload(s):
+    """Level 1 won by a script; the tab closed a second after the reward reached the map
+    (the game still running, no unload handler waited for); the page opened again, then
+    reloaded: the map shows the medal and the coins each time."""
+    ctx = s.browser.new_context()
+    page = s.open("?script=level1_won", ctx, width=640, height=360, scale=1)
+    deadline = time.time() + 150
+    while page.eval("window.siegeline && siegeline.text('coins')") != "250":
+        assert time.time() < deadline, "\n".join(page.lines()[-20:])
+        assert not any(l.endswith("level1_won.script: failed") for l in page.lines()), "\n".join(page.lines()[-20:])
+        time.sleep(0.5)
+    time.sleep(1)
+    page.close()
+    bronze = "siegeline.text('@art 1') === 'ui/level_button_bronze.svg'"
+    again = s.open("?script=level1_kept", ctx, width=640, height=360, scale=1)
+    for start in (0, None):
+        if start is None:
+            start = len(again.lines())
+            again.send("Page.reload")
+        again.wait_for(bronze, 60)
+        line = again.wait_line(lambda l: "level1_kept.script: " in l, 30, start=start)
+        assert line.endswith("passed"), "\n".join(again.lines()[-20:])
+    again.close()
+
+# Headless Chromium keeps every tab in sight: the page is told as a phone's browser
+# tells it when another app comes up, and its tasks are frozen meanwhile.
+VISIBILITY = """(() => {{
+  Object.defineProperty(document, 'hidden', {{ configurable: true, get: () => {0} }});
+  Object.defineProperty(document, 'visibilityState', {{ configurable: true, get: () => '{1}' }});
+  document.dispatchEvent(new Event('visibilitychange'));
+}})()"""
+
+
+def hide_tab(page):
+    page.eval(VISIBILITY.format("true", "hidden"))
+    page.send("Page.setWebLifecycleState", {"state": "frozen"})
+
+
+def show_tab(page):
+    """Back in sight; returns the frames that ran while the tab was hidden."""
+    page.send("Page.setWebLifecycleState", {"state": "active"})
+    frames = page.eval("siegeline.frames()")
+    page.eval(VISIBILITY.format("false", "visible"))
+    return frames
+
+
+def clock_seconds(page):
+    minutes, seconds = page.eval("siegeline.text('battle time')").split(" : ")
+    return int(minutes) * 60 + int(seconds)
+
+
+def test_a_hidden_tab_pauses_the_battle(s):
+    """Out of sight, a battle pauses as in a window that lost focus; no frame runs, and
+    the clock (which counts real seconds, paused or not) does not leap on return."""
+    ctx = s.browser.new_context()
+    page = s.started(s.open("?scene=1&seed=3", ctx))
+    page.wait_for("siegeline.text('battle time') >= '00 : 02'", 20)
+    assert page.eval("siegeline.text('@where resume')") == "", "paused before the tab was hidden"
+    hide_tab(page)
+    clock, frames = clock_seconds(page), page.eval("siegeline.frames()")
+    time.sleep(3)
+    assert show_tab(page) == frames, "frames ran while the tab was hidden"
+    page.wait_for("siegeline.text('@where resume') !== ''", 5)
+    assert clock_seconds(page) - clock <= 1, "the battle's clock leapt on"
+    page.close()
+
 TESTS = [
     test_menu_draws_and_battle_clock_moves,
     test_first_battle_by_touch,
@@ -279,6 +362,9 @@ TESTS = [
     test_a_link_opens_a_tab,
     test_quit_says_the_game_is_closed,
     test_sim_under_node_plays_the_desktops_battles,
+    test_every_scene_in_a_page_script,
+    test_a_won_level_survives_a_closed_tab_and_a_reload,
+    test_a_hidden_tab_pauses_the_battle,
 ]
 
 

@@ -147,9 +147,19 @@ void SdlInput::drop_events() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+void SdlInput::host_focus(bool focused) {
+  focus_ = focused;
+  if (!focused) host_lost_focus_ = true;
+}
+
 void SdlInput::pump(World& world) {
   refresh_scale(world);
   InputState& in = world.input();
+  if (host_lost_focus_) {
+    host_lost_focus_ = false;
+    in.focus_lost = true;
+    pointer_.release_all();
+  }
   auto mouse = [&](int x, int y) { return Vec2{float(x) * scale_x_, float(y) * scale_y_}; };
   // Touch positions come normalised to the window, 0 to 1.
   auto touch = [&](float x, float y) { return Vec2{x * float(output_w_), y * float(output_h_)}; };

@@ -33,6 +33,10 @@ class SdlInput {
   // of the frame.
   void pump(World& world);
   bool has_focus() const { return focus_; }
+  // The host saw the window go out of sight or come back (a page's tab hidden),
+  // which SDL may not report as focus at all: out of sight, the next pump reports
+  // a loss of focus as a window's would.
+  void host_focus(bool focused);
   // Waits until an event is queued (left for the next pump) or `seconds` pass;
   // true when an event came first.
   static bool wait_for_event(double seconds);
@@ -53,6 +57,7 @@ class SdlInput {
   float scale_x_ = 1, scale_y_ = 1;
   int output_w_ = 0, output_h_ = 0;
   bool focus_ = true;
+  bool host_lost_focus_ = false;
   PointerTracker pointer_;
   std::vector<_SDL_GameController*> controllers_;
   // The left stick's and the triggers' last direction, so a push is one key.
