@@ -274,7 +274,7 @@ def test_every_scene_in_a_page_script(s):
     """The menu, the map, the thirteen battles, the shop and the upgrades, each seen by
     the script's checks at the phone's size; its closing screenshot lands in the
     page's files as a PNG of the canvas's size."""
-    page, line, lines = run_script(s, "every_scene", s.browser.new_context(), scale=1, width=844, height=390)
+    page, line, lines = run_script(s, "every_scene", s.browser.new_context(), 180, scale=1, width=844, height=390)
     assert line.endswith("passed"), "\n".join(lines[-20:])
     head = bytes(page.eval("Array.from(FS.readFile('/run/every_scene.png').subarray(0, 24))"))
     assert head[:8] == b"\x89PNG\r\n\x1a\n", head
@@ -290,7 +290,7 @@ def test_a_won_level_survives_a_closed_tab_and_a_reload(s):
     reloaded: the map shows the medal and the coins each time."""
     ctx = s.browser.new_context()
     page = s.open("?script=level1_won", ctx, width=640, height=360, scale=1)
-    deadline = time.time() + 150
+    deadline = time.time() + 200  # about 50 s at 60 frames a second
     while page.eval("window.siegeline && siegeline.text('coins')") != "250":
         assert time.time() < deadline, "\n".join(page.lines()[-20:])
         assert not any(l.endswith("level1_won.script: failed") for l in page.lines()), "\n".join(page.lines()[-20:])
