@@ -6,7 +6,10 @@
   const params = new URLSearchParams(location.search);
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
-  const SAVE_DIR = '/save';   // $XDG_DATA_HOME: the game's data folder lives inside
+  // $XDG_DATA_HOME: the game's data folder lives inside. A scripted run (?script=, the
+  // tests') keeps a save of its own, so no link can rewrite a player's progress.
+  const SAVE_DIR = params.has('script') ? '/save-scripted' : '/save';
+  const SAVE_LOCK = params.has('script') ? 'siegeline-save-scripted' : 'siegeline-save';
   const touchScreen = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
 
   // What the tests and the measurements read.
@@ -188,7 +191,7 @@
   // plain http from another computer asks its other tabs over a BroadcastChannel.
   function takeTheLock(granted, refused, tries = 4) {
     if (navigator.locks) {
-      navigator.locks.request('siegeline-save', { ifAvailable: true }, (lock) => {
+      navigator.locks.request(SAVE_LOCK, { ifAvailable: true }, (lock) => {
         if (!lock) {
           // A tab closed a moment ago may still hold it.
           if (tries > 1) setTimeout(() => takeTheLock(granted, refused, tries - 1), 400);
@@ -204,7 +207,7 @@
       granted();
       return;
     }
-    const channel = new BroadcastChannel('siegeline-save');
+    const channel = new BroadcastChannel(SAVE_LOCK);
     let answered = false;
     channel.onmessage = (e) => {
       if (e.data === 'here') answered = true;

@@ -307,6 +307,10 @@ def test_a_won_level_survives_a_closed_tab_and_a_reload(s):
         line = again.wait_line(lambda l: "level1_kept.script: " in l, 30, start=start)
         assert line.endswith("passed"), "\n".join(again.lines()[-20:])
     again.close()
+    # The scripted runs kept a save of their own: the player's is still a first start.
+    player = s.started(s.open("", ctx))
+    player.wait_for("siegeline.text('@where story continue') !== ''", 20)
+    player.close()
 
 # Headless Chromium keeps every tab in sight: the page is told as a phone's browser
 # tells it when another app comes up, and its tasks are frozen meanwhile.
