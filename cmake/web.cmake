@@ -35,14 +35,25 @@ function(siegeline_web_page target)
   target_link_options(${target} PRIVATE ${SIEGELINE_WEB_LINK} -sENVIRONMENT=web -lidbfs.js
     --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
     --exclude-file *.md)
+  # Each copied whenever it changes, whether or not the program is linked again.
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
   file(GLOB script_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.script
        ${CMAKE_SOURCE_DIR}/web/tests/scripts/*.script)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${SIEGELINE_PAGE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/icons/siegeline.svg ${SIEGELINE_PAGE_DIR}/icon.svg
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${SIEGELINE_PAGE_DIR}/scripts
-    COMMAND ${CMAKE_COMMAND} -E copy ${script_files} ${SIEGELINE_PAGE_DIR}/scripts)
+  set(copies)
+  macro(siegeline_page_copy from to)
+    add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to} DEPENDS ${from} VERBATIM)
+    list(APPEND copies ${to})
+  endmacro()
+  foreach(file ${page_files})
+    get_filename_component(name ${file} NAME)
+    siegeline_page_copy(${file} ${SIEGELINE_PAGE_DIR}/${name})
+  endforeach()
+  foreach(file ${script_files})
+    get_filename_component(name ${file} NAME)
+    siegeline_page_copy(${file} ${SIEGELINE_PAGE_DIR}/scripts/${name})
+  endforeach()
+  siegeline_page_copy(${CMAKE_SOURCE_DIR}/assets/icons/siegeline.svg ${SIEGELINE_PAGE_DIR}/icon.svg)
+  add_custom_target(${target}_page_files ALL DEPENDS ${copies})
 
   # The same program under Node, for `siegeline sim` beside the desktop's.
   add_executable(siegeline_node src/app/main.cpp)

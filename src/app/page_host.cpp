@@ -30,7 +30,26 @@ struct Page {
   std::unique_ptr<WindowApp> app;
   std::string script;
   bool drawn = false;
+  int still_frames = 0;
+  bool on_timer = false;
 };
+
+// A screen that stays still needs no animation frames, whose machinery costs the
+// browser more than the game's own frame then: after half a second without a change
+// the frame runs from a timer at the same rate, from animation frames again once it draws.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr int kTimerFrameMs = 16;
+
+void pace(Page& p) {
+  p.still_frames = p.app->still() ? p.still_frames + 1 : 0;
+  const bool timer = p.still_frames >= kStillFramesBeforeTimer;
+  if (timer == p.on_timer) return;
+  p.on_timer = timer;
+  if (timer)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kTimerFrameMs);
+  else
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
 
 Page& page() {
   static Page p;
@@ -56,6 +75,7 @@ void run_frame(void*) {
     p.drawn = true;
     EM_ASM({ if (Module.siegelineFirstFrame) Module.siegelineFirstFrame(); });
   }
+  pace(p);
 }
 
 }  // namespace

@@ -91,10 +91,20 @@
     resumeSound();
   }
   for (const type of ['pointerup', 'touchend', 'keydown']) window.addEventListener(type, gesture, true);
+  // Looked for each animation frame only until SDL made its context: after that the
+  // context's own state changes say when, and a still screen needs no frames at all.
   function holdSoundBack() {
+    if (gestured) return;
     const ctx = audioContext();
-    if (ctx && ctx.state === 'running' && !gestured) ctx.suspend();
-    if (!gestured) requestAnimationFrame(holdSoundBack);
+    if (!ctx) {
+      requestAnimationFrame(holdSoundBack);
+      return;
+    }
+    const hold = () => {
+      if (ctx.state === 'running' && !gestured) ctx.suspend();
+    };
+    ctx.addEventListener('statechange', hold);
+    hold();
   }
   requestAnimationFrame(holdSoundBack);
 
