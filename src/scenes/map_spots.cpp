@@ -76,6 +76,7 @@ ObjectHandle LevelSpot(GameObject& numbers, Flagposition& map, Medals& medals, s
   focus.art.clear();
   focus.pressed_art.clear();
   focus.world_target = spot_handle;
+  focus.focus_order = int(i) + 1;  // Tab follows the road
   return spot.handle();
 }
 

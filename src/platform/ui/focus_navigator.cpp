@@ -1,6 +1,7 @@
 #include "platform/ui/focus_navigator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
@@ -80,6 +81,20 @@ void FocusNavigator::reachable(World& world, std::vector<UiItem>& all, std::vect
   sorted.reserve(out.size());
   for (size_t i : index) sorted.push_back(out[i]);
   out.swap(sorted);
+  follow_chain(out);
+}
+
+void FocusNavigator::follow_chain(std::vector<const UiItem*>& order) {
+  auto chained = [](const UiItem* it) { return it->widget->focus_order > 0; };
+  auto first = std::find_if(order.begin(), order.end(), chained);
+  if (first == order.end()) return;
+  std::vector<const UiItem*> chain;
+  std::copy_if(first, order.end(), std::back_inserter(chain), chained);
+  std::stable_sort(chain.begin(), chain.end(),
+                   [](const UiItem* a, const UiItem* b) { return a->widget->focus_order < b->widget->focus_order; });
+  const long at = first - order.begin();
+  order.erase(std::remove_if(order.begin() + at, order.end(), chained), order.end());
+  order.insert(order.begin() + at, chain.begin(), chain.end());
 }
 
 void FocusNavigator::poll(World& world, bool shown) {

@@ -11,7 +11,8 @@ class World;
 namespace eng::ui {
 
 // The keys' way through a screen: the arrows and Tab move the focus over the
-// focusable controls in reading order (rows top to bottom, each left to right),
+// focusable controls in reading order (rows top to bottom, each left to right;
+// a chain of `focus_order` in its own order, where its first control reads),
 // left and right step a focused slider, Enter, Space or a controller's A press.
 // Only the topmost open modal's controls, and what stands above it, are reached,
 // so an open panel keeps the focus inside it.
@@ -25,6 +26,7 @@ class FocusNavigator {
   static void reachable(World& world, std::vector<UiItem>& all, std::vector<const UiItem*>& out);
 
  private:
+  static void follow_chain(std::vector<const UiItem*>& order);
   void move(const std::vector<const UiItem*>& order, int by);
   void press(const UiItem& item);
   ObjectHandle focused_;

@@ -14,6 +14,9 @@ class Widget : public Component {
   bool modal = false;
   // Takes taps on its rectangle, so nothing under it gets them.
   bool raycast_target = false;
+  // Above 0: a place in a chain that Tab walks in this order rather than by rows
+  // (the map's levels along the road), entered where its first control reads.
+  int focus_order = 0;
 
   virtual bool tappable() const { return raycast_target; }
   // The keyboard's and a controller's focus may rest on it (buttons, switches, sliders).

@@ -111,6 +111,16 @@ TEST_F(FocusKeys, AnOpenPanelKeepsTheFocusInsideAndLetsItGoWhenClosed) {
   EXPECT_EQ(tabs(1), (std::vector<std::string>{"under"}));
 }
 
+TEST_F(FocusKeys, AChainIsWalkedInItsOwnOrderWhereItsFirstControlReads) {
+  // A road winding up and down the screen, between a top bar and a button below.
+  button(screen, "back", {100, 50});
+  const struct { const char* name; Vec2 at; } road[] = {{"road 1", {100, 700}}, {"road 2", {400, 300}},
+                                                         {"road 3", {700, 600}}, {"road 4", {1000, 250}}};
+  for (int i = 0; i < 4; ++i) button(screen, road[i].name, road[i].at).focus_order = i + 1;
+  button(screen, "play", {1200, 900});
+  EXPECT_EQ(tabs(7), (std::vector<std::string>{"back", "road 1", "road 2", "road 3", "road 4", "play", "back"}));
+}
+
 TEST_F(FocusKeys, AScreenThatPlaysByItsOwnKeysTakesNoFocus) {
   button(screen, "attack", {100, 100});
   screen.get<eng::Canvas>()->keyboard_focus = false;
