@@ -64,6 +64,11 @@ Key pad_key_of(Uint8 button) {
   }
 }
 
+// A held arrow or Tab walks on, as in any list; a held key of the game's presses once.
+bool repeats(Key k) {
+  return k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Tab || k == Key::BackTab;
+}
+
 // A stick or trigger counts as pushed past half way and as let go below a third,
 // so a hand resting near the middle does not repeat the push.
 constexpr int kPushed = 16384;
@@ -183,8 +188,7 @@ void SdlInput::pump(World& world) {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (Key k = key_of(e.key.keysym); k != Key::Other) {
+        if (Key k = key_of(e.key.keysym); k != Key::Other && (!e.key.repeat || repeats(k))) {
           in.keys_down.push_back(k);
           in.from_pad = false;
         }

@@ -73,6 +73,8 @@ TEST_F(InputSdl, MouseIsScaledFromWindowToOutputPixels) {
 TEST_F(InputSdl, KeysFocusAndQuit) {
   push(key(SDLK_SPACE));
   push(key(SDLK_SPACE, /*repeat=*/true));
+  push(key(SDLK_DOWN));
+  push(key(SDLK_DOWN, /*repeat=*/true));  // a held arrow walks on
   push(key(SDLK_ESCAPE));
   push(key(SDLK_F11));
   push(key(SDLK_a));
@@ -90,7 +92,7 @@ TEST_F(InputSdl, KeysFocusAndQuit) {
   input.pump(world);
   const InputState& in = world.input();
   EXPECT_EQ(in.keys_down,
-            (std::vector<Key>{Key::Space, Key::Escape, Key::F11, Key::A, Key::Digit3, Key::BackTab, Key::Enter}));
+            (std::vector<Key>{Key::Space, Key::Down, Key::Down, Key::Escape, Key::F11, Key::A, Key::Digit3, Key::BackTab, Key::Enter}));
   EXPECT_FALSE(in.from_pad);
   EXPECT_TRUE(in.focus_lost);
   EXPECT_FALSE(input.has_focus());
