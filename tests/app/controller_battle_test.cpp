@@ -5,6 +5,7 @@
 
 #include "base/prefs_keys.h"
 #include "base/prefs_store.h"
+#include "camera/zomm_in_and_out.h"
 #include "platform/input/sdl_input.h"
 #include "platform/ui/ui_query.h"
 #include "support/session_test.h"
@@ -94,6 +95,37 @@ TEST_F(ControllerBattle, DeploysOrdersAndCallsAPowerAndFollowsThePlug) {
   push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
   frames(1);
   EXPECT_EQ(text("fighters"), "2");
+}
+
+TEST_F(ControllerBattle, TheSticksCallTheLegionsTheArrowRainAndTheZoom) {
+  for (std::string_view item : {sl::keys::kSwordLegion, sl::keys::kBowsLegion, sl::keys::kShieldsLegion,
+                                sl::keys::kMixteLegion, sl::keys::kArrowRain})
+    session.prefs().SetInt(item, 1);
+  frames(2);
+  const struct {
+    const char* what;
+    std::string_view item;
+    SDL_GameControllerAxis axis;
+    Sint16 to;
+  } pushes[] = {{"up", sl::keys::kSwordLegion, SDL_CONTROLLER_AXIS_RIGHTY, -32768},
+                {"right", sl::keys::kBowsLegion, SDL_CONTROLLER_AXIS_RIGHTX, 32767},
+                {"down", sl::keys::kShieldsLegion, SDL_CONTROLLER_AXIS_RIGHTY, 32767},
+                {"left", sl::keys::kMixteLegion, SDL_CONTROLLER_AXIS_RIGHTX, -32768}};
+  for (const auto& p : pushes) {
+    w->load_scene_now(1);  // a fresh field: one legion fills it
+    frames(2);
+    push(p.axis, p.to);
+    EXPECT_EQ(session.prefs().GetInt(p.item), 0) << "the right stick " << p.what << " calls its legion";
+  }
+  press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  EXPECT_EQ(session.prefs().GetInt(sl::keys::kArrowRain), 0) << "the left stick pressed in rains arrows";
+
+  auto* zoom = w->find_first<sl::ZommInAndOut>();
+  ASSERT_NE(zoom, nullptr);
+  const bool in_before = zoom->zoommedIn;
+  press(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+  seconds(1);
+  EXPECT_NE(zoom->zoommedIn, in_before) << "the right stick pressed in zooms";
 }
 
 }  // namespace

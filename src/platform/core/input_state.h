@@ -14,6 +14,8 @@ enum class Key {
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   PadA, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadLeftTrigger, PadRightTrigger, PadBack,
+  // The sticks pressed in, and the right stick pushed one way.
+  PadLeftStick, PadRightStick, PadRightUp, PadRightDown, PadRightLeft, PadRightRight,
   Other
 };
 

@@ -22,7 +22,9 @@ constexpr KeyName kNamedKeys[] = {
     {"pad-rb", Key::PadRightShoulder, true}, {"pad-lt", Key::PadLeftTrigger, true},
     {"pad-rt", Key::PadRightTrigger, true},  {"pad-back", Key::PadBack, true},  {"pad-start", Key::Escape, true},
     {"pad-up", Key::Up, true},           {"pad-down", Key::Down, true},      {"pad-left", Key::Left, true},
-    {"pad-right", Key::Right, true},
+    {"pad-right", Key::Right, true},     {"pad-ls", Key::PadLeftStick, true}, {"pad-rs", Key::PadRightStick, true},
+    {"pad-rs-up", Key::PadRightUp, true}, {"pad-rs-down", Key::PadRightDown, true},
+    {"pad-rs-left", Key::PadRightLeft, true}, {"pad-rs-right", Key::PadRightRight, true},
 };
 
 }  // namespace
@@ -56,6 +58,12 @@ std::string KeyLabel(Key key, bool pad) {
       case Key::PadLeftTrigger: return "LT";
       case Key::PadRightTrigger: return "RT";
       case Key::PadBack: return "Back";
+      case Key::PadLeftStick: return "LS";
+      case Key::PadRightStick: return "RS";
+      case Key::PadRightUp: return "R↑";
+      case Key::PadRightDown: return "R↓";
+      case Key::PadRightLeft: return "R←";
+      case Key::PadRightRight: return "R→";
       case Key::Left: return "Left";
       case Key::Right: return "Right";
       case Key::Up: return "Up";

@@ -56,6 +56,8 @@ Key pad_key_of(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_BACK: return Key::PadBack;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return Key::PadLeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return Key::PadRightStick;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
@@ -133,6 +135,18 @@ void SdlInput::stick_moved(InputState& in, int axis, int value) {
       int d = stick_direction(value, stick_y_);
       if (d != 0 && d != stick_y_) push(d > 0 ? Key::Down : Key::Up);
       stick_y_ = d;
+      break;
+    }
+    case SDL_CONTROLLER_AXIS_RIGHTX: {
+      int d = stick_direction(value, right_x_);
+      if (d != 0 && d != right_x_) push(d > 0 ? Key::PadRightRight : Key::PadRightLeft);
+      right_x_ = d;
+      break;
+    }
+    case SDL_CONTROLLER_AXIS_RIGHTY: {
+      int d = stick_direction(value, right_y_);
+      if (d != 0 && d != right_y_) push(d > 0 ? Key::PadRightDown : Key::PadRightUp);
+      right_y_ = d;
       break;
     }
     case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger(trigger_left_, Key::PadLeftTrigger); break;

@@ -60,8 +60,9 @@ class SdlInput {
   bool host_lost_focus_ = false;
   PointerTracker pointer_;
   std::vector<_SDL_GameController*> controllers_;
-  // The left stick's and the triggers' last direction, so a push is one key.
+  // The sticks' and the triggers' last direction, so a push is one key.
   int stick_x_ = 0, stick_y_ = 0;
+  int right_x_ = 0, right_y_ = 0;
   bool trigger_left_ = false, trigger_right_ = false;
   bool pads_open_ = false;
 };
