@@ -19,6 +19,7 @@
 #include "powers/specialpowermanager.h"
 #include "scenes/battlefield.h"
 #include "scenes/level_table.h"
+#include "scenes/backup_banner_place.h"
 #include "scenes/power_panel_layout.h"
 #include "scenes/power_templates.h"
 #include "scenes/stored_count.h"
@@ -243,6 +244,9 @@ eng::ObjectHandle BuildBackUpAnnouncement(eng::World& w) {
   ui::Text(banner, "backup note", "Your fighters falter", {0.5f, 0}, {820, 60}, {0, 190}, 40, ui::kParchment)
       .wrap = false;
   banner.SetActive(false);
+  auto& place = canvas.add<BackupBannerPlace>();
+  place.banner = banner.handle();
+  place.skyY = 320;
   announcement.Constitutes = {banner.handle()};
   canvas.SetActive(false);
   return canvas.handle();

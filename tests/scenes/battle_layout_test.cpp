@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree.h"
 #include "platform/ui/widget.h"
+#include "powers/back_up_announcement.h"
 #include "scenes/battlefield.h"
 
 namespace {
@@ -152,5 +153,38 @@ TEST(BattleLayout, HudFollowsTheWindowChangingShape) {
     w.viewport() = size;
     w.frame(1.0f / 60);
     ExpectHudClear(w);
+  }
+}
+
+// The enemy's backup banner, shown for a few seconds mid-battle, leaves every HUD
+// button free to see and tap.
+TEST(BattleLayout, BackupBannerKeepsClearOfTheButtons) {
+  const eng::Viewport sizes[] = {{1024, 768}, {1440, 1080}, {1920, 1080}, {2560, 1080}, {2532, 1170, 3}};
+  for (eng::Viewport size : sizes) {
+    SCOPED_TRACE(Named(size));
+    sl::GameSession session;
+    session.open_in_memory(1);
+    eng::World& w = session.world();
+    w.echo_log = false;
+    w.viewport() = size;
+    w.load_scene_now(4);  // the first level with a backup
+    w.frame(1.0f / 60);
+    std::vector<sl::BackUpAnnouncement*> announcements;
+    w.find_all(announcements, /*include_inactive=*/true);
+    ASSERT_EQ(announcements.size(), 1u);
+    eng::GameObject* canvas = &announcements[0]->object();
+    canvas->SetActive(true);
+    for (int i = 0; i < 5; ++i) w.frame(1.0f / 60);
+    std::vector<eng::ui::UiItem> ui;
+    eng::ui::collect_ui(w, ui);
+    std::vector<eng::Rect> banner;
+    for (const eng::ui::UiItem& it : ui)
+      if (it.widget && it.canvas == canvas->get<eng::Canvas>()) banner.push_back(it.rect);
+    ASSERT_FALSE(banner.empty()) << "the banner shows";
+    for (const eng::ui::UiItem& it : ui) {
+      if (!it.widget || !it.widget->focusable() || it.canvas->object().name() != "HUD") continue;
+      for (const eng::Rect& b : banner)
+        EXPECT_FALSE(Overlap(it.rect, b)) << "the banner covers " << it.widget->object().name();
+    }
   }
 }
