@@ -116,6 +116,17 @@ void ExpectHudClear(eng::World& w) {
   EXPECT_TRUE(Inside(screen, ground));
 }
 
+// Level `level` at `size`, a few frames in.
+eng::World& Battle(sl::GameSession& session, eng::Viewport size, int level, int frames) {
+  session.open_in_memory(1);
+  eng::World& w = session.world();
+  w.echo_log = false;
+  w.viewport() = size;
+  w.load_scene_now(level);
+  for (int i = 0; i < frames; ++i) w.frame(1.0f / 60);
+  return w;
+}
+
 std::string Named(eng::Viewport size) {
   return std::to_string(size.width) + "x" + std::to_string(size.height) + " at " + std::to_string(size.pixels_per_point);
 }
@@ -130,24 +141,14 @@ TEST(BattleLayout, HudClearOfTheFieldAndOfItselfAtEveryShape) {
   for (eng::Viewport size : sizes) {
     SCOPED_TRACE(Named(size));
     sl::GameSession session;
-    session.open_in_memory(1);
-    eng::World& w = session.world();
-    w.echo_log = false;
-    w.viewport() = size;
-    w.load_scene_now(1);
-    for (int i = 0; i < 5; ++i) w.frame(1.0f / 60);
-    ExpectHudClear(w);
+    ExpectHudClear(Battle(session, size, 1, 5));
   }
 }
 
 // A window dragged from one shape to another mid-battle: the power buttons follow.
 TEST(BattleLayout, HudFollowsTheWindowChangingShape) {
   sl::GameSession session;
-  session.open_in_memory(1);
-  eng::World& w = session.world();
-  w.echo_log = false;
-  w.viewport() = {2560, 1080};
-  w.load_scene_now(1);
+  eng::World& w = Battle(session, {2560, 1080}, 1, 0);
   for (eng::Viewport size : {eng::Viewport{1024, 768}, eng::Viewport{1920, 1080}}) {
     SCOPED_TRACE(Named(size));
     w.viewport() = size;
@@ -163,12 +164,7 @@ TEST(BattleLayout, BackupBannerKeepsClearOfTheButtons) {
   for (eng::Viewport size : sizes) {
     SCOPED_TRACE(Named(size));
     sl::GameSession session;
-    session.open_in_memory(1);
-    eng::World& w = session.world();
-    w.echo_log = false;
-    w.viewport() = size;
-    w.load_scene_now(4);  // the first level with a backup
-    w.frame(1.0f / 60);
+    eng::World& w = Battle(session, size, 4, 1);  // the first level with a backup
     std::vector<sl::BackUpAnnouncement*> announcements;
     w.find_all(announcements, /*include_inactive=*/true);
     ASSERT_EQ(announcements.size(), 1u);

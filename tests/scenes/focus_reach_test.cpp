@@ -70,22 +70,10 @@ TEST_F(FocusReach, TabReachesEveryControlOfEveryScreenAndPanel) {
     frames(3);
     // The story a first start tells over the menu is closed first, as its button does.
     if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
-    const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
-    for (eng::GameObject* p : panels) p->SetActive(false);
-    frames(1);
-    if (scene != 2) ExpectAllReached(nullptr);  // the battle's HUD plays by its own keys
-    for (eng::GameObject* p : panels) {
-      SCOPED_TRACE(p->name());
-      // Opened with what holds it (a canvas of its own), all closed again after.
-      std::vector<eng::GameObject*> opened;
-      for (eng::GameObject* q = p; q; q = q->parent())
-        if (!q->active_self()) opened.push_back(q);
-      for (eng::GameObject* q : opened) q->SetActive(true);
-      frames(1);
-      ExpectAllReached(p);
-      for (eng::GameObject* q : opened) q->SetActive(false);
-      frames(1);
-    }
+    // The battle's HUD plays by its own keys: only its panels take the focus.
+    sltest::EachPanelOpen(*w, [this](int n) { frames(n); }, [&](const eng::GameObject* panel) {
+      if (panel || scene != 2) ExpectAllReached(panel);
+    });
   }
 }
 

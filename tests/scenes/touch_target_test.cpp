@@ -32,21 +32,7 @@ TEST_F(TouchTargets, EveryTargetOfEveryScreenAndPanelIsAFingerWideOnAPhone) {
       w->load_scene_now(scene);
       frames(3);
       if (auto* story = w->find_first<sl::StoruAndElse>()) story->DeactivateStoryChart();
-      const std::vector<eng::GameObject*> panels = sltest::ScreenPanels(*w);
-      for (eng::GameObject* p : panels) p->SetActive(false);
-      frames(1);
-      ExpectFingerWide();
-      for (eng::GameObject* p : panels) {
-        SCOPED_TRACE(p->name());
-        std::vector<eng::GameObject*> opened;
-        for (eng::GameObject* q = p; q; q = q->parent())
-          if (!q->active_self()) opened.push_back(q);
-        for (eng::GameObject* q : opened) q->SetActive(true);
-        frames(1);
-        ExpectFingerWide();
-        for (eng::GameObject* q : opened) q->SetActive(false);
-        frames(1);
-      }
+      sltest::EachPanelOpen(*w, [this](int n) { frames(n); }, [this](const eng::GameObject*) { ExpectFingerWide(); });
     }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The panels of the loaded screen, for tests that open each one: whatever holds a
 // window's shade (every menu panel and battle window has one).
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,28 @@ inline std::vector<eng::GameObject*> ScreenPanels(eng::World& w) {
       out.push_back(i->object().parent());
   }
   return out;
+}
+
+// The screen with every panel closed, `check(nullptr)`; then each panel opened in turn
+// with what holds it (a canvas of its own), `check(panel)`, and all closed again after.
+// `frames(n)` runs n frames.
+template <class Frames, class Check>
+void EachPanelOpen(eng::World& w, Frames frames, Check check) {
+  const std::vector<eng::GameObject*> panels = ScreenPanels(w);
+  for (eng::GameObject* p : panels) p->SetActive(false);
+  frames(1);
+  check(static_cast<const eng::GameObject*>(nullptr));
+  for (eng::GameObject* p : panels) {
+    SCOPED_TRACE(p->name());
+    std::vector<eng::GameObject*> opened;
+    for (eng::GameObject* q = p; q; q = q->parent())
+      if (!q->active_self()) opened.push_back(q);
+    for (eng::GameObject* q : opened) q->SetActive(true);
+    frames(1);
+    check(static_cast<const eng::GameObject*>(p));
+    for (eng::GameObject* q : opened) q->SetActive(false);
+    frames(1);
+  }
 }
 
 }  // namespace sltest
