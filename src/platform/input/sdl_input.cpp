@@ -124,31 +124,17 @@ void SdlInput::stick_moved(InputState& in, int axis, int value) {
     if (now && !held) push(k);
     held = now;
   };
+  // A push one way is one key, and the next comes only after the stick came back.
+  auto stick = [&](int& last, Key minus, Key plus) {
+    int d = stick_direction(value, last);
+    if (d != 0 && d != last) push(d > 0 ? plus : minus);
+    last = d;
+  };
   switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: {
-      int d = stick_direction(value, stick_x_);
-      if (d != 0 && d != stick_x_) push(d > 0 ? Key::Right : Key::Left);
-      stick_x_ = d;
-      break;
-    }
-    case SDL_CONTROLLER_AXIS_LEFTY: {
-      int d = stick_direction(value, stick_y_);
-      if (d != 0 && d != stick_y_) push(d > 0 ? Key::Down : Key::Up);
-      stick_y_ = d;
-      break;
-    }
-    case SDL_CONTROLLER_AXIS_RIGHTX: {
-      int d = stick_direction(value, right_x_);
-      if (d != 0 && d != right_x_) push(d > 0 ? Key::PadRightRight : Key::PadRightLeft);
-      right_x_ = d;
-      break;
-    }
-    case SDL_CONTROLLER_AXIS_RIGHTY: {
-      int d = stick_direction(value, right_y_);
-      if (d != 0 && d != right_y_) push(d > 0 ? Key::PadRightDown : Key::PadRightUp);
-      right_y_ = d;
-      break;
-    }
+    case SDL_CONTROLLER_AXIS_LEFTX: stick(stick_x_, Key::Left, Key::Right); break;
+    case SDL_CONTROLLER_AXIS_LEFTY: stick(stick_y_, Key::Up, Key::Down); break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: stick(right_x_, Key::PadRightLeft, Key::PadRightRight); break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: stick(right_y_, Key::PadRightUp, Key::PadRightDown); break;
     case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger(trigger_left_, Key::PadLeftTrigger); break;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: trigger(trigger_right_, Key::PadRightTrigger); break;
     default: break;
